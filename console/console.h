@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screen.h"
+
+namespace jubilaire {
+
+// A PC key press: character code, and the scan code that tells extended keys
+// (character code 0) apart.
+struct Key {
+  unsigned char character = 0;
+  unsigned char scanCode = 0;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+// Where the console's screen is shown: a real terminal, or nothing at all in tests.
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual void present(const Screen& screen) = 0;
+  virtual void beep() = 0;
+};
+
+// Where key presses come from.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual bool keyWaiting() = 0;
+  virtual Key readKey() = 0;
+};
+
+// The 80 x 25 text console both programs draw on. Every operation changes the
+// in-memory screen; present() hands it to the display, which sends what changed.
+class Console {
+ public:
+  explicit Console(Display* display = nullptr, KeySource* keys = nullptr);
+
+  // Printing level.
+  void clear();
+  void setColor(int foreground);
+  void setColor(int foreground, int background);
+  void locate(int row, int column);
+  void locate(int column);
+  void print(std::string_view text);
+  void printLine(std::string_view text = {});
+  std::string readChar();
+
+  // Cell level.
+  int videoMode() const { return 3; }
+  CursorShape cursorShape() const { return screen_.cursorShape; }
+  void setCursorShape(CursorShape shape) { screen_.cursorShape = shape; }
+  void writeCells(unsigned char character, unsigned char attribute, int count);
+  void teletype(unsigned char character);
+  bool keyWaiting();
+  Key readKey();
+
+  void present();
+  const Screen& screen() const { return screen_; }
+  unsigned char attribute() const { return attribute_; }
+
+ private:
+  void advance();
+  void newLine();
+
+  Screen screen_;
+  unsigned char attribute_ = 0x07;
+  Display* display_;
+  KeySource* keys_;
+};
+
+}  // namespace jubilaire

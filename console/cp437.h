@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace jubilaire {
+
+// The glyph a PC screen shows for each code page 437 byte; the control bytes 1-31
+// and 127 show as glyphs too, so no byte of a text ever acts on a terminal.
+extern const std::array<char32_t, 256> cp437Glyphs;
+
+// UTF-8 encoding of the glyph of one byte.
+std::string glyphUtf8(unsigned char byte);
+
+// Text written readably in UTF-8 (box and block characters as themselves) to its
+// code page 437 bytes. ASCII, control bytes included, passes unchanged; any other
+// character must have a CP437 byte, or std::invalid_argument is thrown.
+std::string toCp437(std::string_view utf8);
+
+}  // namespace jubilaire

@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "file_system.h"
+
 namespace jubilaire {
 
 namespace {
@@ -44,6 +46,8 @@ std::string settingsFileText(const Settings& settings) {
     text += *field + "\r\n";
   return text;
 }
+
+void writeSettings(const Settings& settings) { replaceFile(settingsFileName, settingsFileText(settings)); }
 
 bool clearsScreen(const Settings& settings) { return settings.clearScreen == "Y" || settings.clearScreen == "y"; }
 

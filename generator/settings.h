@@ -24,6 +24,9 @@ std::optional<Settings> readSettings(std::string_view fileBytes);
 // The file's bytes for these settings: four lines, each ended by CR LF.
 std::string settingsFileText(const Settings& settings);
 
+// Replaces "JUBLDT.DAT" in the working directory; throws FileError.
+void writeSettings(const Settings& settings);
+
 // "Y" or "y": the ANSI and RIP bulletins begin by clearing the caller's screen.
 bool clearsScreen(const Settings& settings);
 

@@ -1,5 +1,8 @@
 #include "settings.h"
 
+#include "file_system.h"
+#include "scratch_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -52,6 +55,24 @@ TEST(SettingsFileText, IsFourCrLfLinesThatReadBack) {
 TEST(ClearsScreen, OnlyForOneLetterYes) {
   for (const char* yes : {"Y", "y"}) EXPECT_TRUE(clearsScreen(Settings{"", "", "", yes})) << yes;
   for (const char* no : {"N", "n", "", "Yes", " Y", "Y "}) EXPECT_FALSE(clearsScreen(Settings{"", "", "", no})) << no;
+}
+
+TEST(WriteSettings, ReplacesTheFileInTheWorkingDirectory) {
+  ScratchDirectory scratch;
+  putFile("JUBLDT.DAT", std::string(200, 'x'));
+  writeSettings(offered);
+  EXPECT_EQ(contentsOf("JUBLDT.DAT"), settingsFileText(offered));
+}
+
+TEST(WriteSettings, FailsNamingTheFile) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("JUBLDT.DAT");
+  try {
+    writeSettings(offered);
+    ADD_FAILURE() << "written";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "JUBLDT.DAT: Is a directory");
+  }
 }
 
 }  // namespace

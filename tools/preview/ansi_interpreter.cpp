@@ -53,12 +53,16 @@ void AnsiInterpreter::feedByte(char byte) {
       parameters_.clear();
       return;
     case State::Sequence:
-      if ((byte >= '0' && byte <= '9') || byte == ';') {
+      if (byte >= 0x20 && byte <= 0x3F) {
         if (parameters_.size() < 64) parameters_ += byte;
         return;
       }
       state_ = State::Text;
-      runSequence(byte);
+      if (byte >= 0x40 && byte <= 0x7E) {
+        if (parameters_.find_first_not_of("0123456789;") == std::string::npos) runSequence(byte);
+      } else {
+        showByte(byte);
+      }
       return;
   }
 }

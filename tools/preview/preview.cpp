@@ -1,7 +1,5 @@
 #include "preview.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,7 +7,8 @@
 #include "clock.h"
 #include "command_line.h"
 #include "file_system.h"
-#include "holidays.h"
+#include "holiday_bulletins.h"
+#include "holiday_names.h"
 #include "preview_date.h"
 #include "show.h"
 

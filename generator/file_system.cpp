@@ -1,16 +1,13 @@
 #include "file_system.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
-#include "dos_path.h"
+#include "linux_path.h"
 
 namespace jubilaire {
 
@@ -18,26 +15,6 @@ namespace {
 
 [[noreturn]] void fail(std::string_view dosPath, int error) {
   throw FileError(std::string(dosPath) + ": " + std::strerror(error));
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
-}
-
-// The entry of `directory` that DOS would take for `name`: the exact one, else the
-// first that differs only in case, else `name` itself for a file yet to be made.
-std::string matchingName(const std::string& directory, const std::string& name) {
-  struct stat st;
-  const std::string exact = directory + name;
-  if (lstat(exact.c_str(), &st) == 0) return name;
-  DIR* entries = opendir(directory.empty() ? "." : directory.c_str());
-  if (!entries) return name;
-  std::optional<std::string> found;
-  while (const dirent* entry = readdir(entries))
-    if (sameIgnoringCase(entry->d_name, name) && (!found || *found > entry->d_name)) found = entry->d_name;
-  closedir(entries);
-  return found.value_or(name);
 }
 
 // A symbolic link is followed to the file it names, so the file is replaced and
@@ -59,7 +36,7 @@ std::string followLinks(std::string path) {
 
 std::string directoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
 bool readOnly(const std::string& path, const struct stat& st) {
@@ -126,17 +103,6 @@ void writeBeside(std::string_view dosPath, const std::string& path, std::string_
 }
 
 }  // namespace
-
-std::string linuxPath(std::string_view dosPath) {
-  const std::optional<DosPath> split = splitDosPath(dosPath);
-  if (!split) throw FileError(std::string(dosPath) + ": a file name cannot hold a NUL byte");
-  std::string path = split->fromRoot ? "/" : "";
-  for (size_t i = 0; i < split->names.size(); ++i) {
-    if (i > 0) path += '/';
-    path += matchingName(path, split->names[i]);
-  }
-  return path.empty() ? "." : path;
-}
 
 std::string readFile(std::string_view dosPath) {
   const int fd = open(linuxPath(dosPath).c_str(), O_RDONLY | O_CLOEXEC);

@@ -12,11 +12,7 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Files by DOS path on Linux. Each name along the path is matched without regard
-// to letter case when no entry has it exactly, since DOS names ignore case; a new
-// file gets the name as written.
-std::string linuxPath(std::string_view dosPath);
-
+// Files by DOS path (see linux_path.h); every failure throws FileError.
 std::string readFile(std::string_view dosPath);
 
 // Puts `bytes` at the path so that a reader sees the old file whole or the new one

@@ -1,5 +1,8 @@
 #include "generator_run.h"
 
+#include <optional>
+#include <string>
+
 #include "bulletin_writer.h"
 #include "calendar.h"
 #include "cp437.h"

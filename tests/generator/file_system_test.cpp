@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -18,12 +17,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using ::testing::HasSubstr;
 
-std::string dosForm(const fs::path& path) {
-  std::string text = path.string();
-  std::replace(text.begin(), text.end(), '/', '\\');
-  return text;
-}
-
 class FileSystemTest : public ::testing::Test {
  protected:
   FileSystemTest() {
@@ -32,23 +25,6 @@ class FileSystemTest : public ::testing::Test {
   }
   ScratchDirectory scratch;
 };
-
-TEST_F(FileSystemTest, MapsDosPathsOntoExistingNamesOfAnyCase) {
-  putFile("CASE", "");
-  putFile("Case", "");
-  const std::pair<std::string, std::string> cases[] = {
-      {"bbs\\misc\\jubldt.asc", "Bbs/Misc/Jubldt.Asc"},
-      {"C:BBS/MISC/NEW.TXT", "Bbs/Misc/NEW.TXT"},
-      {"C:" + dosForm(scratch.path()) + "\\BBS\\MISC\\JUBLDT.ASC", (scratch.path() / "Bbs/Misc/Jubldt.Asc").string()},
-      {dosForm(scratch.path()) + "/bbs/x", (scratch.path() / "Bbs/x").string()},
-      {"MISSING\\X", "MISSING/X"},
-      {"Case", "Case"},
-      {"case", "CASE"},
-      {"C:", "."},
-  };
-  for (const auto& [dos, linux] : cases) EXPECT_EQ(linuxPath(dos), linux) << dos;
-  EXPECT_THROW(linuxPath("BBS\\A\0B"s), FileError);
-}
 
 TEST_F(FileSystemTest, ReplaceCreatesUnderTheNameAsWrittenOrReplacesTheMatch) {
   replaceFile("bbs\\misc\\New.Txt", "new\r\n");

@@ -102,9 +102,9 @@ struct StatusCase {
 
 TEST(StatusLines, SayWhatIsMadeInCapitals) {
   const StatusCase cases[] = {
-      {{"c:\\bbs\\misc\\jubldt.ans", "C:\\BBS\\MISC\\JUBLDT.ASC", "d:Rip\\Äx.rip", "Y"},
+      {{"c:\\bbs\\misc\\jubldt.ans", "C:\\BBS\\MISC\\JUBLDT.ASC", "d:Rip\\äx.rip", "Y"},
        {"■ Making C:\\BBS\\MISC\\JUBLDT.ASC as the ASCII file.", "■ Making C:\\BBS\\MISC\\JUBLDT.ANS as the ANSI file.",
-        "■ Making D:RIP\\ÄX.RIP as the RIP file.", "■ Please wait..."}},
+        "■ Making D:RIP\\äX.RIP as the RIP file.", "■ Please wait..."}},
       {{"", "", "", ""},
        {"■ Not making an ASCII file." + blanks(50), "■ Not making an ANSI file." + blanks(50),
         "■ Not making a RIP file." + blanks(53), "■ Please wait..."}},

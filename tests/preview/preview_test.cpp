@@ -78,6 +78,8 @@ struct Day {
   std::string holiday;
 };
 
+void PrintTo(const Day& day, std::ostream* out) { *out << day.date << " " << day.holiday; }
+
 class PreviewOfADay : public InScratchDirectory, public testing::WithParamInterface<std::tuple<Day, bool>> {};
 
 TEST_P(PreviewOfADay, NamesTheHolidayAndWritesWhatJublWrites) {

@@ -11,9 +11,10 @@ cmake --build --preset fuzz
 
 findings=$(mktemp -d)
 failed=()
-for seeds in fuzz/corpus/*/; do
-  name=$(basename "$seeds")
-  fuzzer=build-fuzz/fuzz/${name}_fuzz
+for fuzzer in build-fuzz/fuzz/*_fuzz; do
+  name=$(basename "$fuzzer" _fuzz)
+  seeds=fuzz/corpus/$name
+  [ -d "$seeds" ] || { echo "FAIL: $name has no seed corpus in $seeds"; exit 1; }
   work=$findings/$name
   mkdir -p "$work/corpus"
   echo "== $name: ${seconds} s"

@@ -8,7 +8,9 @@ namespace jubilaire {
 
 namespace {
 
-// The board's name in two letter groups, each closed in by the blue outline.
+// The board's name, drawn in the ANSI version as two letter groups that the
+// blue outline closes in.
+constexpr std::string_view boardName = "NORTHGABLE";
 constexpr std::string_view northGroup = "NORTH";
 constexpr std::string_view gableGroup = "GABLE";
 
@@ -25,9 +27,8 @@ const std::string outlineTop = "▄" + repeated("▀", 35) + "▄" + repeated("�
 const std::string outlineBottom = "▀" + repeated("▄", 35) + "▀" + repeated("▄", 37) + "▀";
 const std::string groupDivider = " █ ";
 
-// The screen columns where the letter groups start, and each letter row's
+// The screen column where the second group starts, and each letter row's
 // right edge piece with the column where it starts.
-constexpr std::size_t northColumn = 3;
 constexpr std::size_t gableColumn = 40;
 struct EdgePiece {
   std::size_t column;
@@ -36,7 +37,7 @@ struct EdgePiece {
 const std::vector<EdgePiece> rightEdges{{79, "█"}, {78, "▄▀"}, {78, "█"}, {78, "█"}, {77, "▄▀"}};
 
 std::string asciiRow(std::size_t row) {
-  return " " + trimTrailingBlanks(artRow(heavyStyle(), std::string(northGroup) + std::string(gableGroup), 1, row));
+  return " " + trimTrailingBlanks(artRow(heavyStyle(), boardName, 1, row));
 }
 
 // The outline's left edge comes first, in the blue still in force.

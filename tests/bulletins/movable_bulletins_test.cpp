@@ -56,7 +56,8 @@ struct MovableCase {
   int artLine;      // the ASCII line and screen row of the art's first row
   int artColumn;    // the column of the art's first column
   std::function<int(int row, int letter)> letterColour;  // row counted from 0
-  bool packed;      // packed lines, and the screen shows the ASCII lines as they are
+  bool packed;
+  std::pair<int, int> asciiColumns;  // the screen columns that show the ASCII lines as they are
   std::vector<ScreenText> texts;
 };
 
@@ -77,16 +78,16 @@ const std::vector<ScreenText> victoriaDayBoxAndRays{
 
 const std::vector<MovableCase> movableCases{
     {"Easter", &easterBulletin, &threeRowStyle(), "EASTER WEEKEND", 3, 3, 9,
-     [](int row, int) { return std::vector<int>{15, 11, 3}[row]; }, true,
+     [](int row, int) { return std::vector<int>{15, 11, 3}[row]; }, true, {1, 80},
      {{1, 32, "─", 3}, {1, 33, "─", 11}, {1, 35, "Have a great", 15}, {1, 48, "─", 11}, {1, 49, "─", 3}}},
     {"VictoriaDay", &victoriaDayBulletin, &fourRowStyle(), "VICTORIA DAY", 4, 4, 14,
-     [](int row, int) { return std::vector<int>{15, 10, 10, 2}[row]; }, false, victoriaDayBoxAndRays},
+     [](int row, int) { return std::vector<int>{15, 10, 10, 2}[row]; }, false, {12, 69}, victoriaDayBoxAndRays},
     {"CivicHoliday", &civicHolidayBulletin, &threeRowStyle(), "CIVIC HOLIDAY", 4, 2, 14,
-     [](int row, int) { return std::vector<int>{3, 9, 1}[row]; }, true, {{1, 34, "Have a great", 11}}},
+     [](int row, int) { return std::vector<int>{3, 9, 1}[row]; }, true, {1, 80}, {{1, 34, "Have a great", 11}}},
     {"LabourDay", &labourDayBulletin, &fourRowStyle(), "LABOUR DAY", 6, 2, 16,
-     [](int row, int) { return row < 2 ? 12 : 4; }, true, {{1, 36, "Happy...", 4}}},
+     [](int row, int) { return row < 2 ? 12 : 4; }, true, {1, 80}, {{1, 36, "Happy...", 4}}},
     {"Thanksgiving", &thanksgivingBulletin, &threeRowStyle(), "THANKSGIVING", 1, 3, 12,
-     [](int, int letter) { return letter % 2 == 0 ? 6 : 4; }, true,
+     [](int, int letter) { return letter % 2 == 0 ? 6 : 4; }, true, {1, 80},
      {{1, 32, "─", 4}, {1, 33, "─", 12}, {1, 35, "Have a great", 15}, {1, 48, "─", 12}, {1, 49, "─", 4}}},
 };
 
@@ -136,26 +137,18 @@ TEST_P(MovableBulletinArt, HeadlinesFramesAndRaysTakeTheirColours) {
   }
 }
 
-std::string screenRow(const std::string& text) {
-  return text + std::string(AnsiScreen::columns - textCells(text).size(), ' ');
-}
-
-TEST_P(MovableBulletinArt, ScreenRowsAreTheAsciiLines) {
+TEST_P(MovableBulletinArt, ScreenRowsShowTheAsciiLines) {
   const MovableCase& c = GetParam();
   const AnsiScreen screen(c.bulletin->ansiLines);
+  const auto [first, last] = c.asciiColumns;
   for (std::size_t line = 0; line < c.bulletin->asciiLines.size(); ++line) {
-    std::string expected = readable(c.bulletin->asciiLines[line]);
-    if (!c.packed) {
-      // Only the box: the rays stand beside it.
-      expected = expected.substr(0, expected.find("│") + std::string("│").size());
-      const auto shown = textCells(screen.rowText(static_cast<int>(line) + 1));
-      const auto box = textCells(expected);
-      for (std::size_t i = 11; i < box.size(); ++i) {
-        EXPECT_EQ(shown[i], box[i]) << "line " << line + 1 << " column " << i + 1;
-      }
-      continue;
+    auto ascii = textCells(readable(c.bulletin->asciiLines[line]));
+    ASSERT_LE(ascii.size(), static_cast<std::size_t>(last)) << "line " << line + 1;
+    ascii.resize(AnsiScreen::columns, " ");
+    const auto shown = textCells(screen.rowText(static_cast<int>(line) + 1));
+    for (int column = first; column <= last; ++column) {
+      EXPECT_EQ(shown[column - 1], ascii[column - 1]) << "line " << line + 1 << " column " << column;
     }
-    EXPECT_EQ(screen.rowText(static_cast<int>(line) + 1), screenRow(expected)) << "line " << line + 1;
   }
 }
 

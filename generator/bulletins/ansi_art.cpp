@@ -39,25 +39,42 @@ namespace {
 const std::string saveCursor = "\033[s";
 const std::string restoreCursor = "\033[u";
 
-// The stream's pieces that a cut may not split: escape sequences and characters.
+// Where the escape sequence or the character that starts at stream[i] ends.
+std::size_t pieceEnd(std::string_view stream, std::size_t i) {
+  if (stream[i] == '\033') {
+    return std::min(stream.find_first_of("ABCDHJKmsu", i + 2), stream.size() - 1) + 1;
+  }
+  std::size_t end = i + 1;
+  while (end < stream.size() && (static_cast<unsigned char>(stream[end]) & 0xC0) == 0x80) {
+    ++end;
+  }
+  return end;
+}
+
+// Whether a token begins with a cursor position, which starts a screen row.
+bool startsRow(std::string_view token) {
+  return token.starts_with("\033[") && token[pieceEnd(token, 0) - 1] == 'H';
+}
+
+// The stream's pieces that a cut may not split: characters, escape sequences,
+// and a cursor position together with the sequences right after it, so that
+// no row is cut before its first mark.
 std::vector<std::string> streamTokens(std::string_view stream) {
   std::vector<std::string> tokens;
+  bool rowStarting = false;
   for (std::size_t i = 0; i < stream.size();) {
-    std::size_t end = i + 1;
-    if (stream[i] == '\033') {
-      end = std::min(stream.find_first_of("ABCDHJKmsu", i + 2), stream.size() - 1) + 1;
+    const std::string_view piece = stream.substr(i, pieceEnd(stream, i) - i);
+    const bool escape = piece.starts_with('\033');
+    if (rowStarting && escape) {
+      tokens.back() += piece;
     } else {
-      while (end < stream.size() && (static_cast<unsigned char>(stream[end]) & 0xC0) == 0x80) {
-        ++end;
-      }
+      tokens.emplace_back(piece);
     }
-    tokens.emplace_back(stream.substr(i, end - i));
-    i = end;
+    rowStarting = escape && (rowStarting || startsRow(piece));
+    i += piece.size();
   }
   return tokens;
 }
-
-bool startsRow(const std::string& token) { return token.size() > 2 && token.back() == 'H'; }
 
 }  // namespace
 

@@ -22,7 +22,8 @@ std::string trimTrailingBlanks(std::string_view cells);
 // lines of at most `packedLineLimit` characters (one CP437 byte each). A cut
 // before a cursor position ("\033[<row>;1H") needs nothing; a cut inside a
 // row ends its line with "\033[s" and starts the next with "\033[u", so that
-// the line end between them does not move the drawing position.
+// the line end between them does not move the drawing position. A row's
+// cursor position and the sequences right after it stay on one line.
 std::vector<std::string> packLines(std::string_view stream);
 
 }  // namespace jubilaire

@@ -15,6 +15,14 @@ std::vector<std::string> textCells(std::string_view utf8) {
   return cells;
 }
 
+std::string repeated(std::string_view cell, std::size_t count) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) {
+    out += cell;
+  }
+  return out;
+}
+
 namespace {
 
 // One glyph row with `code` written before its first mark.

@@ -18,6 +18,9 @@ struct LetterStyle {
 // The cells of a UTF-8 text, one character each.
 std::vector<std::string> textCells(std::string_view utf8);
 
+// `cell` written `count` times.
+std::string repeated(std::string_view cell, std::size_t count);
+
 // Row `row` of `text` drawn in `style`: letters one blank column apart, the
 // words (one blank apart in `text`) `wordGap` columns apart. Before each
 // letter's first mark on the row stands that letter's code from `letterCodes`

@@ -37,5 +37,11 @@ TEST(AnsiArt, PackedLinesBridgeCutsInsideARow) {
                    }));
 }
 
+TEST(AnsiArt, PackedRowIsNeverCutBeforeItsFirstMark) {
+  const std::string row(70, 'x');
+  EXPECT_EQ(packLines("\033[2;1H" + row + "\033[3;1H\033[9C\033[0;35my"),
+            (std::vector<std::string>{"\033[2;1H" + row, "\033[3;1H\033[9C\033[0;35my"}));
+}
+
 }  // namespace
 }  // namespace jubilaire

@@ -22,15 +22,18 @@ std::string withDecCursorSaves(std::string text) {
   return text;
 }
 
-// Control bytes act on the terminal; every other byte shows its PC glyph.
-std::string terminalText(const std::string& cp437) {
+}  // namespace
+
+std::string readableText(const std::string& cp437) {
   std::string out;
   for (const char c : cp437) {
     const auto byte = static_cast<unsigned char>(c);
     out += byte < 32 || byte == 127 ? std::string(1, c) : glyphUtf8(byte);
   }
-  return withDecCursorSaves(out);
+  return out;
 }
+
+namespace {
 
 // The terminal's colour index in ANSI order (red 1, blue 4) to the PC number.
 int pcColour(const VTermColor& colour, int defaultColour, bool bright) {
@@ -63,7 +66,7 @@ AnsiScreen::AnsiScreen(const std::vector<std::string>& lines) : terminal_(vterm_
   vterm_set_utf8(terminal_, 1);
   vterm_screen_reset(vterm_obtain_screen(terminal_), 1);
   for (const auto& line : lines) {
-    const std::string text = terminalText(line) + "\r\n";
+    const std::string text = withDecCursorSaves(readableText(line)) + "\r\n";
     vterm_input_write(terminal_, text.data(), text.size());
   }
 }

@@ -7,6 +7,10 @@ struct VTerm;
 
 namespace jubilaire {
 
+// CP437 bytes as readable UTF-8: each byte's PC glyph, control bytes (the
+// escape included) kept as themselves.
+std::string readableText(const std::string& cp437);
+
 // An 80 by 25 terminal emulator that has been sent an ANSI bulletin: its code
 // page 437 lines, each followed by CR LF, shown as the PC console shows them.
 class AnsiScreen {

@@ -44,24 +44,27 @@ expect_log() {
     fail "no Error $kind line for $date"
 }
 
+# The failure line stands on row 18 from column 3, inside the box's borders.
 expect_box_error() {
-  expect_eq "$(screen_row 18)" "│ $1  │" "row 18"
+  local padded
+  printf -v padded '%-77s' "$1"
+  expect_eq "$(screen_row 18)" "│ $padded│" "row 18"
 }
 
 new_case holiday
-write_settings 'c:\ANSI.ANS' 'ascii.asc' 'C:\bbs\RIP.RIP' 'Y'
+write_settings 'c:ANSI.ANS' 'ascii.asc' 'bbs\RIP.RIP' 'Y'
 mkdir "$dir/BBS"
 run_jubl '2020-07-01 10:00:00'
 expect_eq "$status" 0 "exit status"
 expect_eq "$(screen_row 2)" "│                            Jubilaire Version 2.0                             │" "row 2"
 expect_eq "$(screen_row 10)" "│ ■ Making ASCII.ASC as the ASCII file.                                        │" "row 10"
-expect_eq "$(screen_row 11)" "│ ■ Making C:\\ANSI.ANS as the ANSI file.                                       │" "row 11"
+expect_eq "$(screen_row 11)" "│ ■ Making C:ANSI.ANS as the ANSI file.                                        │" "row 11"
 expect_eq "$(screen_row 14)" "│ ■ Finished.                                                                  │" "row 14"
-for f in ANSI.ANS ascii.asc BBS/RIP.RIP; do
+for f in ANSI.ANS ascii.asc BBS/RIP.RIP; do  # bbs\ found as BBS
   [ -s "$dir/$f" ] || fail "$f not written"
   [ "$(tail -c 2 "$dir/$f" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$f does not end in CR LF"
 done
-[ "$(head -c 11 "$dir/ANSI.ANS")" = $'\e[40m\e[2J\r\n' ] || fail "ANSI file lacks its clear-screen line"
+head -c 11 "$dir/ANSI.ANS" | cmp -s - <(printf '\e[40m\e[2J\r\n') || fail "ANSI file lacks its clear-screen line"
 [ -e "$dir/ERRORS.DAT" ] && fail "ERRORS.DAT written on a good run"
 
 new_case plain-day
@@ -135,10 +138,10 @@ ls "$dir"/day.* >/dev/null 2>&1 && fail "a bulletin file was written in 2021"
 expect_log 2 01-01-2021 5
 
 new_case two-failures
-for _ in 1 2; do
+for run in 1 2; do
   rm -f "$dir/.status"
+  case_name="two-failures-$run"
   run_jubl '2020-03-03 10:00:00'
-  stop_tmux
 done
 expect_log 1 03-03-2020 7 2
 

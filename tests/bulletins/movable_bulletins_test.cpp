@@ -1,6 +1,5 @@
 #include "ansi_screen.h"
 #include "bulletins.h"
-#include "cp437.h"
 #include "four_row_style.h"
 #include "letter_art.h"
 #include "three_row_style.h"
@@ -12,14 +11,6 @@
 
 namespace jubilaire {
 namespace {
-
-std::string readable(const std::string& cp437) {
-  std::string text;
-  for (const char c : cp437) {
-    text += c == '\033' ? std::string(1, c) : glyphUtf8(static_cast<unsigned char>(c));
-  }
-  return text;
-}
 
 // Where each letter of a drawn text starts, counted from the art's first column.
 std::vector<int> letterOffsets(const LetterStyle& style, std::string_view text, int wordGap) {
@@ -104,7 +95,7 @@ TEST_P(MovableBulletinArt, ScreenShowsTheAsciiLettersInTheirColours) {
     letters += ch == ' ' ? "" : std::string(1, ch);
   }
   for (int row = 0; row < static_cast<int>(c.style->rowCount); ++row) {
-    const auto ascii = textCells(readable(c.bulletin->asciiLines.at(c.artLine - 1 + row)));
+    const auto ascii = textCells(readableText(c.bulletin->asciiLines.at(c.artLine - 1 + row)));
     for (int letter = 0; letter < static_cast<int>(offsets.size()); ++letter) {
       const auto glyph = textCells(c.style->glyphs.at(letters[letter])[row]);
       for (int i = 0; i < static_cast<int>(glyph.size()); ++i) {
@@ -142,7 +133,7 @@ TEST_P(MovableBulletinArt, ScreenRowsShowTheAsciiLines) {
   const AnsiScreen screen(c.bulletin->ansiLines);
   const auto [first, last] = c.asciiColumns;
   for (std::size_t line = 0; line < c.bulletin->asciiLines.size(); ++line) {
-    auto ascii = textCells(readable(c.bulletin->asciiLines[line]));
+    auto ascii = textCells(readableText(c.bulletin->asciiLines[line]));
     ASSERT_LE(ascii.size(), static_cast<std::size_t>(last)) << "line " << line + 1;
     ascii.resize(AnsiScreen::columns, " ");
     const auto shown = textCells(screen.rowText(static_cast<int>(line) + 1));
@@ -157,7 +148,7 @@ TEST_P(MovableBulletinArt, ScreenRowsShowTheAsciiLines) {
 TEST_P(MovableBulletinArt, BlankRunsAreCursorForwards) {
   const std::regex shortForward("\033\\[[1-4]C");
   for (const auto& line : GetParam().bulletin->ansiLines) {
-    const std::string text = readable(line);
+    const std::string text = readableText(line);
     EXPECT_EQ(text.find("     "), std::string::npos) << text;
     for (auto m = std::sregex_iterator(text.begin(), text.end(), shortForward); m != std::sregex_iterator(); ++m) {
       const std::string before = text.substr(0, static_cast<std::size_t>(m->position()));
@@ -176,11 +167,11 @@ TEST_P(MovableBulletinArt, PackedLinesFitAndBridgeTheirCuts) {
   const auto& lines = c.bulletin->ansiLines;
   const std::regex rowStart("^\033\\[[0-9]+;1H");
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_LE(lines[i].size(), 80u) << readable(lines[i]);
+    EXPECT_LE(lines[i].size(), 80u) << readableText(lines[i]);
     if (i + 1 < lines.size()) {
       const bool cut = lines[i].ends_with("\033[s");
-      EXPECT_EQ(lines[i + 1].starts_with("\033[u"), cut) << readable(lines[i + 1]);
-      EXPECT_TRUE(cut || std::regex_search(lines[i + 1], rowStart)) << readable(lines[i + 1]);
+      EXPECT_EQ(lines[i + 1].starts_with("\033[u"), cut) << readableText(lines[i + 1]);
+      EXPECT_TRUE(cut || std::regex_search(lines[i + 1], rowStart)) << readableText(lines[i + 1]);
     }
   }
 }
@@ -188,7 +179,7 @@ TEST_P(MovableBulletinArt, PackedLinesFitAndBridgeTheirCuts) {
 TEST_P(MovableBulletinArt, AsciiLinesEndWithoutBlanksAndAnsiWithAReset) {
   const HolidayBulletin& b = *GetParam().bulletin;
   for (const auto& line : b.asciiLines) {
-    EXPECT_FALSE(line.ends_with(' ')) << readable(line);
+    EXPECT_FALSE(line.ends_with(' ')) << readableText(line);
   }
   EXPECT_TRUE(b.ansiLines.back().ends_with("\033[0m"));
 }

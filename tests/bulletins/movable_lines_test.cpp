@@ -1,4 +1,5 @@
 #include "bulletins.h"
+#include "ansi_screen.h"
 #include "cp437.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +89,9 @@ TEST(MovableLines, EachFormatHasItsLineCount) {
   for (const Count& c : {Count{&easterBulletin, 5, 5, 4}, Count{&victoriaDayBulletin, 8, 8, 3},
                          Count{&civicHolidayBulletin, 4, 4, 2}, Count{&labourDayBulletin, 5, 4, 4},
                          Count{&thanksgivingBulletin, 5, 7, 5}}) {
-    EXPECT_EQ(c.bulletin->asciiLines.size(), c.ascii) << c.bulletin->asciiLines[0];
-    EXPECT_EQ(c.bulletin->ansiLines.size(), c.ansi) << c.bulletin->asciiLines[0];
-    EXPECT_EQ(c.bulletin->ripLines.size(), c.rip) << c.bulletin->asciiLines[0];
+    EXPECT_EQ(c.bulletin->asciiLines.size(), c.ascii) << readableText(c.bulletin->asciiLines[0]);
+    EXPECT_EQ(c.bulletin->ansiLines.size(), c.ansi) << readableText(c.bulletin->asciiLines[0]);
+    EXPECT_EQ(c.bulletin->ripLines.size(), c.rip) << readableText(c.bulletin->asciiLines[0]);
   }
 }
 
@@ -114,7 +115,7 @@ TEST(MovableLines, PackedRowsBeginWithTheirPositionAndColour) {
   for (const auto& [bulletin, starts] : rowStarts) {
     const std::string stream = joinedStream(bulletin->ansiLines);
     for (const auto& start : starts) {
-      EXPECT_NE(stream.find(toCp437(start)), std::string::npos) << bulletin->asciiLines[0] << ": " << start;
+      EXPECT_NE(stream.find(toCp437(start)), std::string::npos) << readableText(bulletin->asciiLines[0]) << ": " << start;
     }
   }
 }

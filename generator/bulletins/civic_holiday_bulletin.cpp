@@ -19,13 +19,15 @@ std::vector<std::string> asciiLines() {
   return lines;
 }
 
+std::string ansiRow(const std::string& cells) { return blanksAsCursorForward(trimBlanks(cells)); }
+
 // Cyan, light blue and blue art rows under the light cyan headline.
 std::vector<std::string> ansiLines() {
   const auto rows = artRows(threeRowStyle(), title, wordGap);
   return packLines("\033[33C\033[0;1;36mHave a great"
-                   "\033[2;1H\033[13C\033[0;36m" + blanksAsCursorForward(trimBlanks(rows[0])) +
-                   "\033[3;1H\033[13C\033[1;34m" + blanksAsCursorForward(trimBlanks(rows[1])) +
-                   "\033[4;1H\033[13C\033[0;34m" + blanksAsCursorForward(trimBlanks(rows[2])) + "\033[0m");
+                   "\033[2;1H\033[13C\033[0;36m" + ansiRow(rows[0]) +
+                   "\033[3;1H\033[13C\033[1;34m" + ansiRow(rows[1]) +
+                   "\033[4;1H\033[13C\033[0;34m" + ansiRow(rows[2]) + "\033[0m");
 }
 
 }  // namespace

@@ -19,15 +19,17 @@ std::vector<std::string> asciiLines() {
   return lines;
 }
 
+std::string ansiRow(const std::string& cells) { return blanksAsCursorForward(trimBlanks(cells)); }
+
 // Two bright red art rows under the red headline, then two red ones; the red
 // rows begin a line of their own.
 std::vector<std::string> ansiLines() {
   const auto rows = artRows(fourRowStyle(), title, wordGap);
   auto lines = packLines("\033[35C\033[0;31mHappy..."
-                         "\033[2;1H\033[15C\033[1m" + blanksAsCursorForward(trimBlanks(rows[0])) +
-                         "\033[3;1H\033[15C" + blanksAsCursorForward(trimBlanks(rows[1])));
-  const auto redRows = packLines("\033[4;1H\033[15C\033[0;31m" + blanksAsCursorForward(trimBlanks(rows[2])) +
-                                 "\033[5;1H\033[15C" + blanksAsCursorForward(trimBlanks(rows[3])) + "\033[0m");
+                         "\033[2;1H\033[15C\033[1m" + ansiRow(rows[0]) +
+                         "\033[3;1H\033[15C" + ansiRow(rows[1]));
+  const auto redRows = packLines("\033[4;1H\033[15C\033[0;31m" + ansiRow(rows[2]) +
+                                 "\033[5;1H\033[15C" + ansiRow(rows[3]) + "\033[0m");
   lines.insert(lines.end(), redRows.begin(), redRows.end());
   return lines;
 }

@@ -9,6 +9,15 @@
 
 namespace jubilaire {
 
+std::string readableText(const std::string& cp437) {
+  std::string out;
+  for (const char c : cp437) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += byte < 32 || byte == 127 ? std::string(1, c) : glyphUtf8(byte);
+  }
+  return out;
+}
+
 namespace {
 
 // The PC console's save and restore of the cursor as the emulator knows them:
@@ -21,19 +30,6 @@ std::string withDecCursorSaves(std::string text) {
   }
   return text;
 }
-
-}  // namespace
-
-std::string readableText(const std::string& cp437) {
-  std::string out;
-  for (const char c : cp437) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += byte < 32 || byte == 127 ? std::string(1, c) : glyphUtf8(byte);
-  }
-  return out;
-}
-
-namespace {
 
 // The terminal's colour index in ANSI order (red 1, blue 4) to the PC number.
 int pcColour(const VTermColor& colour, int defaultColour, bool bright) {

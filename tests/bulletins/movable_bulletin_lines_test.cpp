@@ -1,5 +1,5 @@
-#include "bulletins.h"
 #include "ansi_screen.h"
+#include "bulletins.h"
 #include "cp437.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,9 @@ const std::vector<GivenLine> givenLines{
     whole(easterBulletin, ansi, 1,
           "\033[31C\033[0;36m─\033[1m─ \033[37mHave a great \033[36m─\033[0;36m─\033[2;1H\033[3;1H\033[8C\033[s"),
     {&easterBulletin, ansi, 2, "\033[u\033[1;37m", ""},
+    {&easterBulletin, ansi, 3, "\033[4;1H\033[8C\033[36m", "\033[s"},
+    {&easterBulletin, ansi, 4, "\033[u", "\033[s"},
+    {&easterBulletin, ansi, 5, "\033[u", "\033[0m"},
     whole(victoriaDayBulletin, ascii, 1, "             ┌─────────────────┐"),
     whole(victoriaDayBulletin, ascii, 2, "           ┌─┤ Have a great... ├────────────────────────────────────┐"),
     whole(victoriaDayBulletin, ascii, 3, "           │ └─────────────────┘                                    │"),
@@ -51,9 +54,14 @@ const std::vector<GivenLine> givenLines{
           "\033[10C│\033[32m└────────────────────────────────────────────────────────┘\033[31m│\033[0m"),
     whole(civicHolidayBulletin, ascii, 1, "                                 Have a great"),
     {&civicHolidayBulletin, ansi, 1, "\033[33C\033[0;1;36mHave a great\033[2;1H\033[13C\033[0;36m", "\033[s"},
+    {&civicHolidayBulletin, ansi, 2, "\033[u", "\033[s"},
+    {&civicHolidayBulletin, ansi, 3, "\033[u", "\033[s"},
+    {&civicHolidayBulletin, ansi, 4, "\033[u", "\033[0m"},
     whole(labourDayBulletin, ascii, 1, "                                   Happy..."),
     {&labourDayBulletin, ansi, 1, "\033[35C\033[0;31mHappy...\033[2;1H\033[15C\033[1m", "\033[s"},
+    {&labourDayBulletin, ansi, 2, "\033[u", ""},
     {&labourDayBulletin, ansi, 3, "\033[4;1H\033[15C\033[0;31m", "\033[s"},
+    {&labourDayBulletin, ansi, 4, "\033[u", "\033[0m"},
     whole(thanksgivingBulletin, ascii, 1, "                               ── Have a great ──"),
     whole(thanksgivingBulletin, ascii, 2, ""),
     whole(thanksgivingBulletin, ansi, 1,

@@ -41,21 +41,6 @@ int pcColour(const VTermColor& colour, int defaultColour, bool bright) {
   return bright && pc < 8 ? pc + 8 : pc;
 }
 
-std::string utf8(uint32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 }  // namespace
 
 AnsiScreen::AnsiScreen(const std::vector<std::string>& lines) : terminal_(vterm_new(rows, columns)) {
@@ -72,7 +57,7 @@ AnsiScreen::~AnsiScreen() { vterm_free(terminal_); }
 AnsiScreen::Cell AnsiScreen::cell(int row, int column) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(vterm_obtain_screen(terminal_), VTermPos{row - 1, column - 1}, &cell);
-  return {utf8(cell.chars[0] == 0 ? ' ' : cell.chars[0]), pcColour(cell.fg, 7, cell.attrs.bold),
+  return {encodeUtf8(cell.chars[0] == 0 ? ' ' : cell.chars[0]), pcColour(cell.fg, 7, cell.attrs.bold),
           pcColour(cell.bg, 0, false)};
 }
 

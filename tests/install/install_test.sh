@@ -40,6 +40,13 @@ for program in "${programs[@]}"; do
   [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
 done
 
+# The installed link runs the program: with no JUBLDT.DAT, JUBL logs an Error 1.
+if [ -e "$prefix/bin/jubl" ]; then
+  mkdir "$scratch/run"
+  (cd "$scratch/run" && "$prefix/bin/jubl" >/dev/null 2>&1)
+  [ $? = 1 ] && [ -s "$scratch/run/ERRORS.DAT" ] || fail "the installed jubl did not run as JUBL"
+fi
+
 man1="$prefix/share/man/man1"
 for page in JUBL JUBLCFG; do
   expect_link "$man1" "$page.1"

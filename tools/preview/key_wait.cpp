@@ -13,6 +13,10 @@ constexpr char enterAlternateScreen[] = "\033[?1049h";
 // Colours, cursor and the screen the terminal showed before.
 constexpr char restoreScreen[] = "\033[0m\033[?25h\033[?1049l";
 
+// The signals that end the program while the screen is up; Ctrl-C only when the
+// input is not the terminal, where it is read as a key.
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 // What the signal handler needs, set while a KeyWait lives.
 int savedInputFd = -1;
 int savedOutputFd = -1;
@@ -51,14 +55,12 @@ KeyWait::KeyWait(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outpu
     rawInput_ = tcsetattr(inputFd, TCSANOW, &raw) == 0;
     if (rawInput_) savedInputFd = inputFd;
   }
-  std::signal(SIGTERM, restoreAndDie);
-  std::signal(SIGHUP, restoreAndDie);
+  for (const int signalNumber : endingSignals) std::signal(signalNumber, restoreAndDie);
   writeAll(outputFd, enterAlternateScreen, sizeof enterAlternateScreen - 1);
 }
 
 KeyWait::~KeyWait() {
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGHUP, SIG_DFL);
+  for (const int signalNumber : endingSignals) std::signal(signalNumber, SIG_DFL);
   restoreTerminal();
   savedInputFd = -1;
 }

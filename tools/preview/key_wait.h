@@ -6,7 +6,7 @@ namespace jubilaire {
 
 // The terminal set up for showing one screen until a key: an alternate screen, and
 // keys read one at a time without echo (Ctrl-C being one of them). Everything is
-// undone when it goes, and on SIGTERM or SIGHUP before the program ends.
+// undone when it goes, and by a signal that ends the program.
 class KeyWait {
  public:
   KeyWait(int inputFd, int outputFd);

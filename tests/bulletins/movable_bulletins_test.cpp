@@ -159,19 +159,19 @@ TEST_P(MovableBulletinArt, BlankRunsAreCursorForwards) {
 
 // A packed line ends either where the next one positions the cursor or with
 // a save that the next line restores.
-TEST_P(MovableBulletinArt, PackedLinesFitAndBridgeTheirCuts) {
-  const MovableCase& c = GetParam();
-  if (!c.packed) {
-    GTEST_SKIP() << "one screen row per line";
-  }
-  const auto& lines = c.bulletin->ansiLines;
+TEST(MovableBulletinArt, PackedLinesFitAndBridgeTheirCuts) {
   const std::regex rowStart("^\033\\[[0-9]+;1H");
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_LE(lines[i].size(), 80u) << readableText(lines[i]);
-    if (i + 1 < lines.size()) {
-      const bool cut = lines[i].ends_with("\033[s");
-      EXPECT_EQ(lines[i + 1].starts_with("\033[u"), cut) << readableText(lines[i + 1]);
-      EXPECT_TRUE(cut || std::regex_search(lines[i + 1], rowStart)) << readableText(lines[i + 1]);
+  for (const MovableCase& c : movableCases) {
+    if (!c.packed) continue;
+    SCOPED_TRACE(c.name);
+    const auto& lines = c.bulletin->ansiLines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_LE(lines[i].size(), 80u) << readableText(lines[i]);
+      if (i + 1 < lines.size()) {
+        const bool cut = lines[i].ends_with("\033[s");
+        EXPECT_EQ(lines[i + 1].starts_with("\033[u"), cut) << readableText(lines[i + 1]);
+        EXPECT_TRUE(cut || std::regex_search(lines[i + 1], rowStart)) << readableText(lines[i + 1]);
+      }
     }
   }
 }

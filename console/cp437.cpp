@@ -55,6 +55,13 @@ std::string glyphUtf8(unsigned char byte) {
   return out;
 }
 
+std::string terminalGlyph(unsigned char byte, bool utf8) {
+  if (utf8) return glyphUtf8(byte);
+  if (byte == 0) return " ";
+  if (byte < 32 || byte == 127) return "?";
+  return std::string(1, static_cast<char>(byte));
+}
+
 namespace {
 
 // Decodes one UTF-8 sequence at text[i], advancing i.

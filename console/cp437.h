@@ -13,6 +13,10 @@ extern const std::array<char32_t, 256> cp437Glyphs;
 // UTF-8 encoding of the glyph of one byte.
 std::string glyphUtf8(unsigned char byte);
 
+// What a terminal is sent for one byte: its UTF-8 glyph, or on a terminal that is
+// not UTF-8 the byte itself, with the control bytes made harmless.
+std::string terminalGlyph(unsigned char byte, bool utf8);
+
 // Text written readably in UTF-8 (box and block characters as themselves) to its
 // code page 437 bytes. ASCII, control bytes included, passes unchanged; any other
 // character must have a CP437 byte, or std::invalid_argument is thrown.

@@ -1,0 +1,37 @@
+#include "plain_text.h"
+
+#include "cp437.h"
+
+namespace jubilaire {
+
+namespace {
+
+bool isBlank(unsigned char character) { return character == ' ' || character == 0 || character == 255; }
+
+int lastNonBlankColumn(const Screen& screen, int row) {
+  int last = 0;
+  for (int column = 1; column <= Screen::columns; ++column)
+    if (!isBlank(screen.at(row, column).character)) last = column;
+  return last;
+}
+
+}  // namespace
+
+std::string screenAsPlainText(const Screen& screen, bool utf8) {
+  std::string text;
+  std::string pendingLines;
+  for (int row = 1; row <= Screen::rows; ++row) {
+    const int last = lastNonBlankColumn(screen, row);
+    if (last == 0) {
+      pendingLines += '\n';
+      continue;
+    }
+    text += pendingLines;
+    pendingLines.clear();
+    for (int column = 1; column <= last; ++column) text += terminalGlyph(screen.at(row, column).character, utf8);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "screen.h"
+
+namespace jubilaire {
+
+// Turns screens into the bytes that bring a terminal from what it shows to what it
+// should show. It remembers the terminal's cells, cursor, colours and cursor shape
+// and sends a sequence only where they change.
+class Renderer {
+ public:
+  explicit Renderer(bool utf8) : utf8_(utf8) {}
+
+  std::string render(const Screen& target);
+  // The terminal's contents are unknown (a resize, say): the next render repaints all.
+  void invalidate() { known_ = false; }
+
+ private:
+  void repaintFromBlank(std::string& out);
+  void renderRow(const Screen& target, int row, std::string& out);
+  void moveTo(int row, int column, std::string& out);
+  void selectAttribute(unsigned char attribute, std::string& out);
+  void writeCell(int row, int column, const Cell& cell, std::string& out);
+  void renderCursor(const Screen& target, std::string& out);
+
+  bool utf8_;
+  bool known_ = false;
+  Screen shown_;
+  int row_ = 0;  // 0: position unknown, after a write into column 80
+  int column_ = 0;
+  int attribute_ = -1;
+  CursorShape shape_;
+};
+
+}  // namespace jubilaire

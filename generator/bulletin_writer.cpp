@@ -1,0 +1,49 @@
+#include "bulletin_writer.h"
+
+#include "file_system.h"
+
+namespace jubilaire {
+
+namespace {
+
+std::optional<std::string_view> clearLine(const Settings& settings, std::string_view line) {
+  return clearsScreen(settings) ? std::optional(line) : std::nullopt;
+}
+
+std::string noHolidayAsciiLine(const Clock& clock) { return std::string(noHolidayText) + clock.dateString() + "."; }
+
+// Cyan, and left cyan: the line carries no colour reset.
+std::string noHolidayAnsiLine(const Clock& clock) { return "\033[0;36m" + noHolidayAsciiLine(clock); }
+
+// Solid line style, cyan, stroke font 2 at size 6, drawn from (1, 79).
+std::string noHolidayRipLine(const Clock& clock) {
+  return "!|=00000001|c03|Y02000600|@0127" + noHolidayAsciiLine(clock) + "|#|#|#";
+}
+
+}  // namespace
+
+void writeBulletinFile(std::string_view path, std::optional<std::string_view> firstLine,
+                       const std::vector<std::string>& lines) {
+  std::string text;
+  if (firstLine) text += std::string(*firstLine) + "\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  replaceFile(path, text);
+}
+
+void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings) {
+  if (!settings.asciiFile.empty()) writeBulletinFile(settings.asciiFile, std::nullopt, bulletin.asciiLines);
+  if (!settings.ansiFile.empty())
+    writeBulletinFile(settings.ansiFile, clearLine(settings, ansiClearPrologue), bulletin.ansiLines);
+  if (!settings.ripFile.empty())
+    writeBulletinFile(settings.ripFile, clearLine(settings, ripResetLine), bulletin.ripLines);
+}
+
+void writeNoHolidayBulletins(const Settings& settings, const Clock& clock) {
+  if (!settings.asciiFile.empty()) writeBulletinFile(settings.asciiFile, std::nullopt, {noHolidayAsciiLine(clock)});
+  if (!settings.ansiFile.empty())
+    writeBulletinFile(settings.ansiFile, clearLine(settings, ansiClearPrologue), {noHolidayAnsiLine(clock)});
+  if (!settings.ripFile.empty())
+    writeBulletinFile(settings.ripFile, clearLine(settings, ripResetLine), {noHolidayRipLine(clock)});
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clock.h"
+#include "holiday_bulletin.h"
+#include "settings.h"
+
+namespace jubilaire {
+
+// Black background, then clear the caller's screen.
+inline constexpr std::string_view ansiClearPrologue = "\033[40m\033[2J";
+// Status bar off, mouse fields gone, full-screen text window and viewport cleared,
+// copy drawing mode.
+inline constexpr std::string_view ripResetLine = "!|1\0330000$SBAROFF$|1K|*|W00";
+// The light-grey panel with a white border that opens every holiday RIP bulletin.
+inline constexpr std::string_view ripFrameLine = "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W";
+inline constexpr std::string_view noHolidayText = "There is no holiday for today, ";
+
+// Replaces the file at `path` with the first line, when given, and the lines, each
+// ended by CR LF; throws FileError.
+void writeBulletinFile(std::string_view path, std::optional<std::string_view> firstLine,
+                       const std::vector<std::string>& lines);
+
+// The configured files in the order ASCII, ANSI, RIP; an empty path skips its format.
+void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings);
+void writeNoHolidayBulletins(const Settings& settings, const Clock& clock);
+
+}  // namespace jubilaire

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "clock.h"
+#include "console.h"
+
+namespace jubilaire {
+
+inline constexpr std::string_view errorLogName = "ERRORS.DAT";
+
+// A failure of the run that no file operation reports. errorKind 1 is the refused
+// year; anything else is logged as a run-time failure.
+struct RunFailure : std::runtime_error {
+  RunFailure(int errorKind, const std::string& what) : std::runtime_error(what), errorKind(errorKind) {}
+  int errorKind;
+};
+
+// The generator's one failure handler.
+class ErrorLog {
+ public:
+  ErrorLog(Console& console, const Clock& clock, std::ostream& diagnostics)
+      : console_(console), clock_(clock), diagnostics_(diagnostics) {}
+
+  // Shows the failure on row 18 and appends its entry to "ERRORS.DAT". Returns the
+  // exit status: 1 after Error 1, 2 after Error 2, 3 when the log cannot be written.
+  int handleFailure(int errorKind);
+
+ private:
+  Console& console_;
+  const Clock& clock_;
+  std::ostream& diagnostics_;
+};
+
+}  // namespace jubilaire

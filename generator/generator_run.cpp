@@ -1,0 +1,67 @@
+#include "generator_run.h"
+
+#include <optional>
+#include <string>
+
+#include "bulletin_writer.h"
+#include "calendar.h"
+#include "cp437.h"
+#include "error_log.h"
+#include "file_system.h"
+#include "holiday_bulletins.h"
+#include "settings.h"
+#include "startup_screen.h"
+
+namespace jubilaire {
+
+namespace {
+
+Settings loadSettings() {
+  const std::optional<Settings> settings = readSettings(readFile(settingsFileName));
+  if (!settings) throw RunFailure(0, "JUBLDT.DAT ends inside a group of lines");
+  return *settings;
+}
+
+// The calendar ends with 2020; four-digit years compare as text like numbers.
+void checkYear(const Clock& clock) {
+  const std::string date = clock.dateString();
+  if (date.substr(date.size() < 4 ? 0 : date.size() - 4) >= "2021") throw RunFailure(1, "the calendar ends with 2020");
+}
+
+void finishRun(Console& console, const Clock& clock, const Settings& settings, Holiday holiday) {
+  if (holiday == Holiday::None) writeNoHolidayBulletins(settings, clock);
+  console.setColor(3, 1);
+  console.locate(14, 3);
+  console.printLine(toCp437("■ Finished."));
+  console.setColor(11);
+  console.printLine();
+  console.setColor(7, 0);
+}
+
+void generate(Console& console, const Clock& clock) {
+  const Settings settings = loadSettings();
+  console.clear();
+  showStartupScreen(console);
+  showStatusLines(console, settings);
+  checkYear(clock);
+  const Holiday holiday = findHoliday(clock.dateString());
+  if (const HolidayBulletin* bulletin = holidayBulletin(holiday)) writeHolidayBulletins(*bulletin, settings);
+  finishRun(console, clock, settings, holiday);
+}
+
+}  // namespace
+
+int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics) {
+  console.clear();
+  ErrorLog errorLog(console, clock, diagnostics);
+  try {
+    generate(console, clock);
+    return 0;
+  } catch (const RunFailure& failure) {
+    return errorLog.handleFailure(failure.errorKind);
+  } catch (const FileError&) {
+    return errorLog.handleFailure(0);
+  }
+}
+
+}  // namespace jubilaire

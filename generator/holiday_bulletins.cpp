@@ -1,0 +1,33 @@
+#include "holiday_bulletins.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "bulletins.h"
+
+namespace jubilaire {
+
+namespace {
+
+constexpr std::array<std::pair<Holiday, const HolidayBulletin*>, 10> bulletinsByHoliday = {{
+    {Holiday::Anniversary, &anniversaryBulletin},
+    {Holiday::RemembranceDay, &remembranceDayBulletin},
+    {Holiday::SeasonsGreetings, &seasonsGreetingsBulletin},
+    {Holiday::NewYearsDay, &newYearsDayBulletin},
+    {Holiday::CanadaDay, &canadaDayBulletin},
+    {Holiday::Easter, &easterBulletin},
+    {Holiday::LabourDay, &labourDayBulletin},
+    {Holiday::Thanksgiving, &thanksgivingBulletin},
+    {Holiday::VictoriaDay, &victoriaDayBulletin},
+    {Holiday::CivicHoliday, &civicHolidayBulletin},
+}};
+
+}  // namespace
+
+const HolidayBulletin* holidayBulletin(Holiday holiday) {
+  const auto found = std::ranges::find(bulletinsByHoliday, holiday, &std::pair<Holiday, const HolidayBulletin*>::first);
+  return found == bulletinsByHoliday.end() ? nullptr : found->second;
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,54 @@
+#include "settings.h"
+
+#include "file_system.h"
+
+namespace jubilaire {
+
+namespace {
+
+constexpr char carriageReturn = 13;
+constexpr char lineFeed = 10;
+constexpr char endOfFile = 26;
+
+// Reads one line from the front of `rest`: a CR ends it and takes a following LF
+// with it, a lone LF is an ordinary byte, the end of the text ends it too.
+std::optional<std::string> readLine(std::string_view& rest) {
+  if (rest.empty()) return std::nullopt;
+  const size_t end = rest.find(carriageReturn);
+  std::string line(rest.substr(0, end));
+  if (end == std::string_view::npos) {
+    rest = {};
+    return line;
+  }
+  rest.remove_prefix(end + 1);
+  if (!rest.empty() && rest.front() == lineFeed) rest.remove_prefix(1);
+  return line;
+}
+
+}  // namespace
+
+std::optional<Settings> readSettings(std::string_view fileBytes) {
+  std::string_view rest = fileBytes.substr(0, fileBytes.find(endOfFile));
+  Settings settings;
+  while (!rest.empty()) {
+    for (std::string* field : {&settings.ansiFile, &settings.asciiFile, &settings.ripFile, &settings.clearScreen}) {
+      std::optional<std::string> line = readLine(rest);
+      if (!line) return std::nullopt;
+      *field = std::move(*line);
+    }
+  }
+  return settings;
+}
+
+std::string settingsFileText(const Settings& settings) {
+  std::string text;
+  for (const std::string* field : {&settings.ansiFile, &settings.asciiFile, &settings.ripFile, &settings.clearScreen})
+    text += *field + "\r\n";
+  return text;
+}
+
+void writeSettings(const Settings& settings) { replaceFile(settingsFileName, settingsFileText(settings)); }
+
+bool clearsScreen(const Settings& settings) { return settings.clearScreen == "Y" || settings.clearScreen == "y"; }
+
+}  // namespace jubilaire

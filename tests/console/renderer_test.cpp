@@ -1,0 +1,88 @@
+#include "renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "console.h"
+
+namespace jubilaire {
+namespace {
+
+const std::string repaint = "\033[0;37;40m\033[H\033[2J";
+
+TEST(Renderer, FirstRenderClearsThenSendsOnlyNonBlankCells) {
+  Console console;
+  console.locate(2, 3);
+  console.print("Hi");
+  Renderer renderer(true);
+  EXPECT_EQ(renderer.render(console.screen()), repaint + "\033[2;3HHi");
+  EXPECT_EQ(renderer.render(console.screen()), "");
+}
+
+TEST(Renderer, SendsOnlyChangedCellsAndColourDeltas) {
+  Console console;
+  Renderer renderer(true);
+  renderer.render(console.screen());
+  console.locate(1, 1);
+  console.setColor(15, 1);
+  console.print("A");
+  console.setColor(12);
+  console.print("B");
+  console.setColor(28, 4);
+  console.print("C");
+  EXPECT_EQ(renderer.render(console.screen()), "\033[97;44mA\033[91mB\033[41;5mC");
+  console.locate(1, 2);
+  console.setColor(12, 1);
+  console.print("x");
+  EXPECT_EQ(renderer.render(console.screen()), "\033[1;2H\033[44;25mx");
+}
+
+TEST(Renderer, MovesByTheShortestKnownWay) {
+  Console console;
+  Renderer renderer(true);
+  renderer.render(console.screen());
+  console.locate(1, 1);
+  console.print("a");
+  console.locate(1, 4);
+  console.print("b");
+  console.locate(1, 20);
+  console.print("c");
+  console.locate(2, 1);
+  console.print("d");
+  console.locate(3, 80);
+  console.print("e");
+  console.print("f");
+  EXPECT_EQ(renderer.render(console.screen()), "a  b\033[15Cc\r\nd\033[3;80He\r\nf");
+}
+
+TEST(Renderer, ControlBytesShowAsGlyphsNeverAsControls) {
+  Console console;
+  console.print("\033[2J\a\x9B");
+  Renderer utf8(true);
+  EXPECT_EQ(utf8.render(console.screen()), repaint + "←[2J•¢");
+  Renderer codePage(false);
+  EXPECT_EQ(codePage.render(console.screen()), repaint + "?[2J?\x9B");
+}
+
+TEST(Renderer, CursorShapeAndVisibility) {
+  Console console;
+  Renderer renderer(true);
+  renderer.render(console.screen());
+  console.setCursorShape({0, 7});
+  EXPECT_EQ(renderer.render(console.screen()), "\033[1 q");
+  console.setCursorShape({32 + 0, 7});
+  EXPECT_EQ(renderer.render(console.screen()), "\033[?25l");
+  console.setCursorShape({6, 7});
+  EXPECT_EQ(renderer.render(console.screen()), "\033[?25h\033[3 q");
+}
+
+TEST(Renderer, InvalidateRepaintsEverything) {
+  Console console;
+  console.print("A");
+  Renderer renderer(true);
+  renderer.render(console.screen());
+  renderer.invalidate();
+  EXPECT_EQ(renderer.render(console.screen()), repaint + "A");
+}
+
+}  // namespace
+}  // namespace jubilaire

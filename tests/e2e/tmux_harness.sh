@@ -1,0 +1,50 @@
+# Helpers for end-to-end tests: the real binary in a private tmux server, 80x25.
+# Source it; it defines need_tool, start_in_tmux, wait_for_file, screen_text, stop_tmux.
+
+E2E_SKIP=77
+
+# A missing tool skips the test locally and fails it under CI.
+need_tool() {
+  local tool=$1 package=$2
+  command -v "$tool" >/dev/null 2>&1 && return 0
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: $tool is missing (Debian package $package)"
+    exit 1
+  fi
+  echo "SKIP: $tool is missing (install the Debian package $package)"
+  exit "$E2E_SKIP"
+}
+
+E2E_SOCKET="e2e-$$-$RANDOM"
+E2E_CONF=$(mktemp)
+echo "set -g status off" > "$E2E_CONF"
+stop_tmux() { tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true; }
+trap 'stop_tmux; rm -f "$E2E_CONF"' EXIT
+
+# start_in_tmux NAME DIR COMMAND...: runs COMMAND in DIR in a new 80x25 session NAME;
+# its exit status lands in DIR/.status when it ends, and the pane stays open.
+start_in_tmux() {
+  local name=$1 dir=$2
+  shift 2
+  local command
+  printf -v command '%q ' "$@"
+  LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$name" -x 80 -y 25 \
+    "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $command 2>.stderr; echo \$? > .status; exec sleep 600"
+}
+
+wait_for_file() {
+  local file=$1
+  for _ in $(seq 1 100); do
+    [ -s "$file" ] && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for $file"
+  return 1
+}
+
+# screen_text NAME [capture-pane flags]: the pane's 25 rows.
+screen_text() {
+  local name=$1
+  shift
+  tmux -L "$E2E_SOCKET" capture-pane -p -t "$name" "$@"
+}

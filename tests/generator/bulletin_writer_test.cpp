@@ -1,0 +1,92 @@
+#include "bulletin_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "file_system.h"
+#include "scratch_directory.h"
+
+namespace jubilaire {
+namespace {
+
+namespace fs = std::filesystem;
+
+const HolidayBulletin fixture = {
+    {"  ascii \xdb one", "ascii two"},
+    {"\033[1;31mansi\033[0m"},
+    {"!|c0F|@0101rip\\", " rest|#|#|#"},
+};
+
+Settings allThree(const char* clearScreen) { return {"Day.Ans", "Day.Asc", "Day.Rip", clearScreen}; }
+
+TEST(BulletinConstants, HaveTheirLengths) {
+  EXPECT_EQ(ansiClearPrologue.size(), 9u);
+  EXPECT_EQ(ripResetLine.size(), 26u);
+  EXPECT_EQ(ripResetLine[3], '\033');
+  EXPECT_EQ(ripFrameLine.size(), 41u);
+  EXPECT_EQ(noHolidayText.size(), 31u);
+}
+
+TEST(WriteNoHolidayBulletins, WritesTheDateInEachFormat) {
+  const FixedClock clock("03-14-2007", "12:00:00");
+  const std::string ascii = "There is no holiday for today, 03-14-2007.\r\n";
+  const std::string ansi = "\033[0;36mThere is no holiday for today, 03-14-2007.\r\n";
+  const std::string rip = "!|=00000001|c03|Y02000600|@0127There is no holiday for today, 03-14-2007.|#|#|#\r\n";
+  const std::string prologue = "\033[40m\033[2J\r\n";
+  const std::string reset = "!|1\0330000$SBAROFF$|1K|*|W00\r\n";
+  for (const char* clearScreen : {"Y", "y", "N", "n", "", "Yes"}) {
+    ScratchDirectory scratch;
+    writeNoHolidayBulletins(allThree(clearScreen), clock);
+    const bool clears = clearScreen == std::string("Y") || clearScreen == std::string("y");
+    EXPECT_EQ(contentsOf("Day.Asc"), ascii) << clearScreen;
+    EXPECT_EQ(contentsOf("Day.Ans"), clears ? prologue + ansi : ansi) << clearScreen;
+    EXPECT_EQ(contentsOf("Day.Rip"), clears ? reset + rip : rip) << clearScreen;
+    EXPECT_EQ(fs::file_size("Day.Asc"), 44u);
+    EXPECT_EQ(fs::file_size("Day.Ans"), clears ? 62u : 51u);
+    EXPECT_EQ(fs::file_size("Day.Rip"), clears ? 109u : 81u);
+  }
+}
+
+TEST(WriteHolidayBulletins, WritesEachConfiguredFormatWithItsFirstLine) {
+  ScratchDirectory scratch;
+  writeHolidayBulletins(fixture, allThree("Y"));
+  EXPECT_EQ(contentsOf("Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
+  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\r\n\033[1;31mansi\033[0m\r\n");
+  EXPECT_EQ(contentsOf("Day.Rip"), "!|1\0330000$SBAROFF$|1K|*|W00\r\n!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
+  writeHolidayBulletins(fixture, allThree("N"));
+  EXPECT_EQ(contentsOf("Day.Ans"), "\033[1;31mansi\033[0m\r\n");
+  EXPECT_EQ(contentsOf("Day.Rip"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
+}
+
+TEST(WriteHolidayBulletins, SkipsEmptyPathsAndWritesInOrder) {
+  ScratchDirectory scratch;
+  writeHolidayBulletins(fixture, {"", "", "", "Y"});
+  EXPECT_TRUE(fs::is_empty(scratch.path()));
+  writeHolidayBulletins(fixture, {"Day.Ans", "Day.Asc", "", "Y"});
+  EXPECT_TRUE(fs::exists("Day.Ans"));
+  EXPECT_TRUE(fs::exists("Day.Asc"));
+  EXPECT_FALSE(fs::exists("Day.Rip"));
+  writeHolidayBulletins(fixture, {"Same", "Same", "Same", ""});
+  EXPECT_EQ(contentsOf("Same"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
+}
+
+TEST(WriteHolidayBulletins, AFailureKeepsTheOldFileAndWritesNothingAfterIt) {
+  const std::pair<Settings, const char*> cases[] = {
+      {{"Day.Ans", "Day.Asc", "Day.Rip", "Y"}, "Day.Ans"},
+      {{"NoSuchDir\\Day.Ans", "Day.Asc", "Day.Rip", "Y"}, nullptr},
+  };
+  for (const auto& [settings, readOnlyFile] : cases) {
+    ScratchDirectory scratch;
+    putFile("Day.Ans", "old ansi");
+    putFile("Day.Rip", "old rip");
+    if (readOnlyFile) fs::permissions(readOnlyFile, fs::perms(0444));
+    EXPECT_THROW(writeHolidayBulletins(fixture, settings), FileError) << settings.ansiFile;
+    EXPECT_EQ(contentsOf("Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
+    EXPECT_EQ(contentsOf("Day.Ans"), "old ansi");
+    EXPECT_EQ(contentsOf("Day.Rip"), "old rip");
+  }
+}
+
+}  // namespace
+}  // namespace jubilaire

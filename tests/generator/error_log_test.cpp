@@ -1,0 +1,95 @@
+#include "error_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "scratch_directory.h"
+
+namespace jubilaire {
+namespace {
+
+std::string rowText(const Screen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= Screen::columns; ++column) text += static_cast<char>(screen.at(row, column).character);
+  return text;
+}
+
+const std::string errorOneEntry =
+    "---------------------------------------------------------[ Jubilaire v2.0 ]--\r\n"
+    "Error 1 - Created at 23:59:58 on this 12-31-2020.\r\n"
+    "Problem - Your JUBLDT.DAT file is telling JUBL.EXE to make holiday bulletins \r\n"
+    "          in a directory that does not exist.                                \r\n"
+    "Correct - Edit JUBLDT.DAT so that it tells JUBL.EXE to make bulletins in an  \r\n"
+    "          existing directory.  Or, MAKE the directory JUBLDT.DAT is telling  \r\n"
+    "          JUBL.EXE to make bulletins in.  Make sure JUBLDT.DAT exists.       \r\n";
+
+const std::string errorTwoEntry =
+    "---------------------------------------------------------[ Jubilaire v2.0 ]--\r\n"
+    "Error 2 - Created at 00:00:01 on this 01-01-2021.\r\n"
+    "Problem - Jubilaire only makes holiday bulletins up to the year 2020.        \r\n"
+    "Correct - Call your local distributer of Brightmark Solutions/Vexor Quality  \r\n"
+    "          Programs, and get an updated version of Jubilaire.                 \r\n";
+
+struct KindCase {
+  int errorKind;
+  const char* date;
+  const char* time;
+  std::string screenLine;
+  const std::string& entry;
+  int exitStatus;
+};
+
+TEST(ErrorLog, ShowsTheLineAndAppendsTheEntryEachTime) {
+  const KindCase cases[] = {
+      {0, "12-31-2020", "23:59:58", "Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT.",
+       errorOneEntry, 1},
+      {1, "01-01-2021", "00:00:01", "Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT.",
+       errorTwoEntry, 2},
+  };
+  for (const KindCase& c : cases) {
+    ScratchDirectory scratch;
+    putFile("ERRORS.DAT", "earlier\r\n");
+    Console console;
+    console.setColor(3, 1);
+    const FixedClock clock(c.date, c.time);
+    std::ostringstream diagnostics;
+    ErrorLog log(console, clock, diagnostics);
+    EXPECT_EQ(log.handleFailure(c.errorKind), c.exitStatus);
+    EXPECT_EQ(rowText(console.screen(), 18), "  " + c.screenLine + std::string(78 - c.screenLine.size(), ' '));
+    EXPECT_EQ(console.screen().at(18, 3).attribute, 0x1C);
+    EXPECT_EQ(console.screen().at(18, 2 + c.screenLine.size()).attribute, 0x1C);
+    EXPECT_EQ(console.screen().cursorRow, 19);
+    EXPECT_EQ(console.screen().cursorColumn, 1);
+    EXPECT_EQ(console.attribute(), 0x07);
+    EXPECT_EQ(log.handleFailure(c.errorKind), c.exitStatus);
+    EXPECT_EQ(contentsOf("ERRORS.DAT"), "earlier\r\n" + c.entry + c.entry);
+    EXPECT_EQ(diagnostics.str(), "");
+  }
+}
+
+TEST(ErrorLog, AnyOtherKindIsErrorOne) {
+  ScratchDirectory scratch;
+  Console console;
+  const FixedClock clock("12-31-2020", "23:59:58");
+  std::ostringstream diagnostics;
+  EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(7), 1);
+  EXPECT_EQ(contentsOf("ERRORS.DAT"), errorOneEntry);
+}
+
+TEST(ErrorLog, ALogThatCannotBeWrittenIsStatusThreeAndSaidOnStandardError) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("ERRORS.DAT");
+  Console console;
+  const FixedClock clock("12-31-2020", "23:59:58");
+  std::ostringstream diagnostics;
+  EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(0), 3);
+  EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
+  EXPECT_EQ(console.screen().at(18, 3).character, 'E');
+  EXPECT_EQ(console.attribute(), 0x07);
+}
+
+}  // namespace
+}  // namespace jubilaire

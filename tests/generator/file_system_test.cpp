@@ -1,0 +1,106 @@
+#include "file_system.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "scratch_directory.h"
+
+namespace jubilaire {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using ::testing::HasSubstr;
+
+class FileSystemTest : public ::testing::Test {
+ protected:
+  FileSystemTest() {
+    fs::create_directories("Bbs/Misc");
+    putFile("Bbs/Misc/Jubldt.Asc", "old contents, longer than the new");
+  }
+  ScratchDirectory scratch;
+};
+
+TEST_F(FileSystemTest, ReplaceCreatesUnderTheNameAsWrittenOrReplacesTheMatch) {
+  replaceFile("bbs\\misc\\New.Txt", "new\r\n");
+  EXPECT_EQ(contentsOf("Bbs/Misc/New.Txt"), "new\r\n");
+  replaceFile("C:BBS\\MISC\\JUBLDT.ASC", "short");
+  EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "short");
+  EXPECT_EQ(std::distance(fs::directory_iterator("Bbs/Misc"), {}), 2);
+}
+
+TEST_F(FileSystemTest, ReplaceKeepsPermissionsAndFollowsLinks) {
+  fs::permissions("Bbs/Misc/Jubldt.Asc", fs::perms(0640));
+  fs::create_symlink("Bbs/Misc/Jubldt.Asc", "LINK.ASC");
+  replaceFile("link.asc", "new");
+  EXPECT_TRUE(fs::is_symlink("LINK.ASC"));
+  EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "new");
+  EXPECT_EQ(fs::status("Bbs/Misc/Jubldt.Asc").permissions(), fs::perms(0640));
+}
+
+TEST_F(FileSystemTest, FailuresNameTheFileAndLeaveTheOldOneWhole) {
+  fs::permissions("Bbs/Misc/Jubldt.Asc", fs::perms(0444));
+  const std::pair<std::string, std::string> cases[] = {
+      {"BBS\\MISC\\JUBLDT.ASC", "BBS\\MISC\\JUBLDT.ASC: Permission denied"},
+      {"NOPE\\X.ASC", "NOPE\\X.ASC: No such file or directory"},
+      {"BBS\\MISC", "BBS\\MISC: Is a directory"},
+      {"/dev/full", "/dev/full: No space left on device"},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      replaceFile(path, "new");
+      ADD_FAILURE() << path << " was written";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
+  EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "old contents, longer than the new");
+  EXPECT_FALSE(fs::exists("NOPE"));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(FileSystemTest, AFailedWriteLeavesNothingHalfWritten) {
+  rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 8;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_THROW(replaceFile("BBS\\MISC\\JUBLDT.ASC", std::string(100, 'x')), FileError);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "old contents, longer than the new");
+  EXPECT_EQ(std::distance(fs::directory_iterator("Bbs/Misc"), {}), 1);
+}
+
+TEST_F(FileSystemTest, DevicesAreWrittenInPlace) {
+  replaceFile("/dev/null", "discarded");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(FileSystemTest, AppendAddsAtTheEnd) {
+  appendFile("errors.dat", "one\r\n");
+  appendFile("ERRORS.DAT", "two\r\n");
+  EXPECT_EQ(contentsOf("errors.dat"), "one\r\ntwo\r\n");
+  EXPECT_FALSE(fs::exists("ERRORS.DAT"));
+  fs::permissions("errors.dat", fs::perms(0444));
+  EXPECT_THAT([] { appendFile("ERRORS.DAT", "three"); },
+              ::testing::ThrowsMessage<FileError>(HasSubstr("ERRORS.DAT: Permission denied")));
+  EXPECT_THROW(appendFile("BBS", "x"), FileError);
+  EXPECT_EQ(contentsOf("errors.dat"), "one\r\ntwo\r\n");
+}
+
+TEST_F(FileSystemTest, ReadGivesEveryByte) {
+  putFile("Raw.Dat", "a\r\n\x1a\0b"s);
+  EXPECT_EQ(readFile("RAW.DAT"), "a\r\n\x1a\0b"s);
+  EXPECT_THAT([] { readFile("MISSING.DAT"); },
+              ::testing::ThrowsMessage<FileError>(HasSubstr("MISSING.DAT: No such file or directory")));
+}
+
+}  // namespace
+}  // namespace jubilaire

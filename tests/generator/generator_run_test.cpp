@@ -1,0 +1,154 @@
+#include "generator_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bulletins.h"
+#include "calendar.h"
+#include "cp437.h"
+#include "scratch_directory.h"
+
+namespace jubilaire {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string allThreeSettings = "Day.Ans\r\nday.asc\r\nDay.Rip\r\nY\r\n";
+
+std::string rowText(const Screen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= Screen::columns; ++column) text += static_cast<char>(screen.at(row, column).character);
+  return text;
+}
+
+std::string fileOf(std::string_view firstLine, const std::vector<std::string>& lines) {
+  std::string text = firstLine.empty() ? "" : std::string(firstLine) + "\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+class GeneratorRunTest : public ::testing::Test {
+ protected:
+  int run(const char* date) {
+    const FixedClock clock(date, "06:30:00");
+    console = Console();
+    diagnostics.str("");
+    return runGenerator(console, clock, diagnostics);
+  }
+  std::string row(int number) const { return rowText(console.screen(), number); }
+  unsigned char attributeAt(int rowNumber, int column) const { return console.screen().at(rowNumber, column).attribute; }
+
+  ScratchDirectory scratch;
+  Console console;
+  std::ostringstream diagnostics;
+};
+
+TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
+  const std::map<Holiday, const HolidayBulletin*> bulletins = {
+      {Holiday::Anniversary, &anniversaryBulletin}, {Holiday::RemembranceDay, &remembranceDayBulletin},
+      {Holiday::SeasonsGreetings, &seasonsGreetingsBulletin}, {Holiday::NewYearsDay, &newYearsDayBulletin},
+      {Holiday::CanadaDay, &canadaDayBulletin}, {Holiday::Easter, &easterBulletin},
+      {Holiday::LabourDay, &labourDayBulletin}, {Holiday::Thanksgiving, &thanksgivingBulletin},
+      {Holiday::VictoriaDay, &victoriaDayBulletin}, {Holiday::CivicHoliday, &civicHolidayBulletin},
+  };
+  std::vector<std::pair<std::string, Holiday>> days = {
+      {"07-08-2005", Holiday::Anniversary},     {"11-11-1990", Holiday::RemembranceDay},
+      {"12-24-2020", Holiday::SeasonsGreetings}, {"12-25-1994", Holiday::SeasonsGreetings},
+      {"12-26-2019", Holiday::SeasonsGreetings}, {"01-01-2000", Holiday::NewYearsDay},
+      {"07-01-1867", Holiday::CanadaDay},
+  };
+  for (const auto& day : movableHolidayDates()) days.push_back(day);
+  putFile("JUBLDT.DAT", allThreeSettings);
+  for (const auto& [date, holiday] : days) {
+    ASSERT_EQ(run(date.c_str()), 0) << date;
+    const HolidayBulletin& bulletin = *bulletins.at(holiday);
+    EXPECT_EQ(contentsOf("day.asc"), fileOf("", bulletin.asciiLines)) << date;
+    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J", bulletin.ansiLines)) << date;
+    EXPECT_EQ(contentsOf("Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
+  }
+  EXPECT_FALSE(fs::exists("ERRORS.DAT"));
+}
+
+TEST_F(GeneratorRunTest, APlainDayWritesTheDateAndFinishesLikeAHoliday) {
+  putFile("JUBLDT.DAT", allThreeSettings);
+  ASSERT_EQ(run("04-12-2020"), 0);
+  const Screen holidayScreen = console.screen();
+  ASSERT_EQ(run("12-31-2020"), 0);
+  EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-31-2020.\r\n");
+  EXPECT_EQ(fs::file_size("Day.Ans"), 62u);
+  EXPECT_EQ(fs::file_size("Day.Rip"), 109u);
+  EXPECT_EQ(console.screen(), holidayScreen);
+  EXPECT_EQ(row(10).substr(2, 40), toCp437("■ Making DAY.ASC as the ASCII file.") + "     ");
+  EXPECT_EQ(row(14).substr(0, 14), toCp437("│ ■ Finished. "));
+  EXPECT_EQ(attributeAt(14, 3), 0x13);
+  EXPECT_EQ(console.screen().cursorRow, 16);
+  EXPECT_EQ(console.screen().cursorColumn, 1);
+  EXPECT_EQ(console.attribute(), 0x07);
+  EXPECT_FALSE(fs::exists("DAY.ASC"));
+}
+
+TEST_F(GeneratorRunTest, EmptySettingsMakeNoFileAndFinish) {
+  putFile("JUBLDT.DAT", "");
+  ASSERT_EQ(run("07-08-2005"), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+  EXPECT_EQ(row(14).substr(2, 11), toCp437("■ Finished."));
+}
+
+const std::string errorOneLine = "Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT.";
+const std::string errorTwoLine = "Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT.";
+
+TEST_F(GeneratorRunTest, UnreadableSettingsFailBeforeTheBox) {
+  for (const char* settings : {static_cast<const char*>(nullptr), "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\nY\r\n\r\n"}) {
+    fs::remove("JUBLDT.DAT");
+    fs::remove("ERRORS.DAT");
+    if (settings) putFile("JUBLDT.DAT", settings);
+    EXPECT_EQ(run("12-31-2020"), 1);
+    for (int r = 1; r <= 25; ++r)
+      EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
+    EXPECT_EQ(attributeAt(18, 3), 0x0C);
+    EXPECT_EQ(contentsOf("ERRORS.DAT").substr(79, 51), "Error 1 - Created at 06:30:00 on this 12-31-2020.\r\n");
+  }
+}
+
+TEST_F(GeneratorRunTest, ARefusedYearTouchesNoFile) {
+  putFile("JUBLDT.DAT", allThreeSettings);
+  putFile("Day.Ans", "old");
+  for (const char* date : {"01-01-2021", "07-08-9999"}) {
+    EXPECT_EQ(run(date), 2) << date;
+    EXPECT_EQ(contentsOf("Day.Ans"), "old");
+    EXPECT_FALSE(fs::exists("day.asc"));
+    EXPECT_EQ(row(13).substr(2, 16), toCp437("■ Please wait..."));
+    EXPECT_EQ(row(14), toCp437("│") + std::string(78, ' ') + toCp437("│"));
+    EXPECT_EQ(row(18).substr(2, 77), errorTwoLine);
+    EXPECT_EQ(attributeAt(18, 3), 0x1C);
+  }
+  EXPECT_EQ(contentsOf("ERRORS.DAT").substr(79, 21), "Error 2 - Created at ");
+  EXPECT_EQ(run("12-31-1980"), 0);
+}
+
+TEST_F(GeneratorRunTest, ABulletinFailureStopsTheLaterFormats) {
+  putFile("JUBLDT.DAT", "Missing\\Day.Ans\r\nday.asc\r\nDay.Rip\r\nY\r\n");
+  putFile("Day.Rip", "old");
+  EXPECT_EQ(run("12-31-2020"), 1);
+  EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-31-2020.\r\n");
+  EXPECT_EQ(contentsOf("Day.Rip"), "old");
+  EXPECT_EQ(row(18).substr(2, 75), errorOneLine);
+  EXPECT_EQ(attributeAt(18, 3), 0x1C);
+  EXPECT_EQ(row(14), toCp437("│") + std::string(78, ' ') + toCp437("│"));
+  EXPECT_EQ(contentsOf("ERRORS.DAT").substr(79, 21), "Error 1 - Created at ");
+}
+
+TEST_F(GeneratorRunTest, ALogThatCannotBeWrittenIsStatusThree) {
+  fs::create_directory("ERRORS.DAT");
+  EXPECT_EQ(run("12-31-2020"), 3);
+  EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
+  EXPECT_EQ(row(18).substr(2, 75), errorOneLine);
+}
+
+}  // namespace
+}  // namespace jubilaire

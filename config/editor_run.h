@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "console.h"
-#include "settings_pending.h"
+#include "settings.h"
 
 namespace jubilaire {
 

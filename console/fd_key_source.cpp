@@ -20,12 +20,13 @@ void drain(int fd) {
 
 }  // namespace
 
-FdKeySource::FdKeySource(int fd, int wakeFd, std::function<void()> onWake)
-    : fd_(fd), wakeFd_(wakeFd), onWake_(std::move(onWake)) {}
+FdKeySource::FdKeySource(int fd, TypeAhead typeAhead, int wakeFd, std::function<void()> onWake)
+    : fd_(fd), typeAhead_(typeAhead), wakeFd_(wakeFd), onWake_(std::move(onWake)) {}
 
 // Bytes the terminal has already sent count as waiting keys, and so does an
 // Escape that may still turn out to begin a sequence.
 bool FdKeySource::keyWaiting() {
+  if (typeAhead_ == TypeAhead::InTurn) return false;
   if (keys_.empty() && !ended_) waitForInput(false);
   return !keys_.empty() || decoder_.partial();
 }

@@ -22,12 +22,17 @@ class BreakKey : public std::runtime_error {
   BreakKey() : std::runtime_error("Ctrl-C pressed") {}
 };
 
+// Whether key bytes that have arrived but are not yet read count as keys waiting.
+// On a terminal they are keys typed ahead; in a script every key is pressed in
+// its turn, so that discarding waiting keys cannot swallow the script.
+enum class TypeAhead { Waiting, InTurn };
+
 // Key presses read from a file descriptor: a terminal in raw mode, or a pipe of
 // scripted key bytes. A byte on `wakeFd` (when given) calls `onWake` while a read
 // waits; the terminal session uses it to report a resize.
 class FdKeySource : public KeySource {
  public:
-  explicit FdKeySource(int fd, int wakeFd = -1, std::function<void()> onWake = {});
+  FdKeySource(int fd, TypeAhead typeAhead, int wakeFd = -1, std::function<void()> onWake = {});
 
   bool keyWaiting() override;
   Key readKey() override;
@@ -42,6 +47,7 @@ class FdKeySource : public KeySource {
   std::chrono::milliseconds idle() const;
 
   int fd_;
+  TypeAhead typeAhead_;
   int wakeFd_;
   std::function<void()> onWake_;
   KeyDecoder decoder_;

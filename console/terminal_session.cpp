@@ -8,13 +8,16 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace jubilaire {
 namespace {
 
-// Cancels any half-sent sequence, then default colours, the default cursor shape
-// and a visible cursor, and a fresh line for the shell.
+// Default colours, the terminal's own cursor shape and a visible cursor.
+constexpr std::string_view resetString = "\x1b[0m\x1b[0 q\x1b[?25h";
+// For a signal: first cancels any half-sent sequence, last starts a fresh line
+// for the shell.
 constexpr char restoreString[] = "\x18\x1b[0m\x1b[0 q\x1b[?25h\r\n";
 
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -72,8 +75,7 @@ TerminalTooSmall::TerminalTooSmall(int columns, int rows)
 TerminalSession::TerminalSession(int inputFd, int outputFd) {
   checkSize(outputFd);
   try {
-    signalOutputFd = outputFd;
-    undos_.push_back([] { signalOutputFd = -1; });
+    resetOutputAtEnd(outputFd);
     enterRawMode(inputFd);
     openResizePipe();
     installSignalHandlers();
@@ -90,6 +92,17 @@ void TerminalSession::undoAll() {
     undos_.back()();
     undos_.pop_back();
   }
+}
+
+// Only a terminal is sent the reset; the program's own display has put the
+// closing screen there first.
+void TerminalSession::resetOutputAtEnd(int outputFd) {
+  if (!isatty(outputFd)) return;
+  signalOutputFd = outputFd;
+  undos_.push_back([outputFd] {
+    signalOutputFd = -1;
+    [[maybe_unused]] const ssize_t written = write(outputFd, resetString.data(), resetString.size());
+  });
 }
 
 // Keys come byte by byte, unechoed and untranslated; Ctrl-C arrives as a key.

@@ -13,7 +13,8 @@ class TerminalTooSmall : public std::runtime_error {
 };
 
 // Everything a program changes on its terminal for the length of its run: raw key
-// input and the handlers for the signals that end it or report a resize. Each
+// input, the handlers for the signals that end it or report a resize, and the
+// colours and cursor that its display sets. Each
 // change pushes its undo, and the undos run in reverse when the session ends; a
 // signal that ends the program restores the terminal first. Only one session may
 // exist at a time.
@@ -33,6 +34,7 @@ class TerminalSession {
   int resizeFd() const { return resizeRead_; }
 
  private:
+  void resetOutputAtEnd(int outputFd);
   void enterRawMode(int inputFd);
   void openResizePipe();
   void installSignalHandlers();

@@ -28,7 +28,7 @@ class Pipe : public testing::Test {
   }
   PipeEnds pipe_;
   int* ends_ = pipe_.fds;
-  FdKeySource keys_{ends_[0]};
+  FdKeySource keys_{ends_[0], TypeAhead::Waiting};
 };
 
 TEST_F(Pipe, BytesAlreadySentAreWaitingKeys) {
@@ -39,6 +39,15 @@ TEST_F(Pipe, BytesAlreadySentAreWaitingKeys) {
   EXPECT_TRUE(keys_.keyWaiting());
   EXPECT_EQ(keys_.readKey(), (Key{0, 72}));
   EXPECT_FALSE(keys_.keyWaiting());
+}
+
+TEST_F(Pipe, ScriptedKeysAreNeverWaiting) {
+  FdKeySource script(ends_[0], TypeAhead::InTurn);
+  send("\r\r");
+  EXPECT_FALSE(script.keyWaiting());
+  EXPECT_EQ(script.readKey(), (Key{13, 28}));
+  EXPECT_FALSE(script.keyWaiting());
+  EXPECT_EQ(script.readKey(), (Key{13, 28}));
 }
 
 TEST_F(Pipe, LoneEscapeArrivesAfterTheTimeout) {
@@ -67,7 +76,7 @@ TEST_F(Pipe, WakeByteCallsBackWhileWaiting) {
   int wake[2];
   ASSERT_EQ(pipe2(wake, O_NONBLOCK), 0);
   int wakes = 0;
-  FdKeySource keys(ends_[0], wake[0], [&] {
+  FdKeySource keys(ends_[0], TypeAhead::Waiting, wake[0], [&] {
     ++wakes;
     send("k");
   });

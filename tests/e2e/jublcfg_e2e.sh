@@ -113,6 +113,21 @@ expect_eq "$status" 0 "exit status"
 expect_file $'old\r\n'
 expect_eq "$(screen_row 14)" "$THANKS" "thank-you line"
 
+new_case resize
+start_editor
+tmux_do resize-window -t "$case_name" -x 50 -y 15
+sleep 0.3
+tmux_do resize-window -t "$case_name" -x 80 -y 25
+sleep 0.3
+screen_text "$case_name" > "$dir/.screen"
+expect_eq "$(screen_row 13)" \
+  "││Enter path/name for the ANSI file  : C:\\BBS\\MISC\\JUBLDT.ANS                 ││" "row 13 after a resize"
+expect_eq "$(screen_row 23)" "└$(printf '─%.0s' $(seq 1 78))┘" "row 23 after a resize"
+press Enter Enter Enter Enter y
+finish
+expect_eq "$status" 0 "exit status"
+expect_file "$DEFAULTS"
+
 new_case scripted
 start_in_tmux "$case_name" "$dir" sh -c "printf '\\r\\r\\r\\ry' | \"\$1\"" sh "$JUBLCFG"
 finish

@@ -10,7 +10,8 @@ namespace jubilaire {
 // and 127 show as glyphs too, so no byte of a text ever acts on a terminal.
 extern const std::array<char32_t, 256> cp437Glyphs;
 
-// UTF-8 encoding of the glyph of one byte.
+// UTF-8 encoding of one character, and of the glyph of one byte.
+std::string encodeUtf8(char32_t character);
 std::string glyphUtf8(unsigned char byte);
 
 // What a terminal is sent for one byte: its UTF-8 glyph, or on a terminal that is

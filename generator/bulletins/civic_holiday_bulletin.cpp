@@ -1,7 +1,44 @@
+#include "ansi_art.h"
 #include "bulletins.h"
+#include "readable_bulletin.h"
+#include "three_row_style.h"
 
 namespace jubilaire {
 
-const HolidayBulletin civicHolidayBulletin = {{"CivicHoliday"}, {"CivicHoliday\033[0m"}, {"!|#|#|#"}};
+namespace {
+
+constexpr std::string_view title = "CIVIC HOLIDAY";
+constexpr int wordGap = 4;
+const std::string artIndent(13, ' ');
+
+std::vector<std::string> asciiLines() {
+  std::vector<std::string> lines{"                                 Have a great"};
+  for (const auto& row : artRows(threeRowStyle(), title, wordGap)) {
+    lines.push_back(artIndent + trimTrailingBlanks(row));
+  }
+  return lines;
+}
+
+std::string ansiRow(const std::string& cells) { return blanksAsCursorForward(trimBlanks(cells)); }
+
+// Cyan, light blue and blue art rows under the light cyan headline.
+std::vector<std::string> ansiLines() {
+  const auto rows = artRows(threeRowStyle(), title, wordGap);
+  return packLines("\033[33C\033[0;1;36mHave a great"
+                   "\033[2;1H\033[13C\033[0;36m" + ansiRow(rows[0]) +
+                   "\033[3;1H\033[13C\033[1;34m" + ansiRow(rows[1]) +
+                   "\033[4;1H\033[13C\033[0;34m" + ansiRow(rows[2]) + "\033[0m");
+}
+
+}  // namespace
+
+const HolidayBulletin civicHolidayBulletin = encodedBulletin({
+    asciiLines(),
+    ansiLines(),
+    {
+        "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c01",
+        "!|Y07000700|@2S0BCivic Holiday|c09|Y06000200|@3602Have A Great|#|#|#",
+    },
+});
 
 }  // namespace jubilaire

@@ -1,7 +1,54 @@
+#include "ansi_art.h"
 #include "bulletins.h"
+#include "readable_bulletin.h"
+#include "three_row_style.h"
 
 namespace jubilaire {
 
-const HolidayBulletin easterBulletin = {{"Easter"}, {"Easter\033[0m"}, {"!|#|#|#"}};
+namespace {
+
+constexpr std::string_view title = "EASTER WEEKEND";
+constexpr int wordGap = 3;
+const std::string artIndent(8, ' ');
+
+std::vector<std::string> asciiLines() {
+  std::vector<std::string> lines{"                               ── Have a great ──", ""};
+  for (const auto& row : artRows(threeRowStyle(), title, wordGap)) {
+    lines.push_back(artIndent + trimTrailingBlanks(row));
+  }
+  return lines;
+}
+
+std::string ansiRow(const std::string& cells) { return blanksAsCursorForward(trimBlanks(cells)); }
+
+// The headline leaves the drawing position at the art's first row, where
+// the white first row goes on. The two rows below take three lines, the
+// first of them ending between the words of the middle row.
+std::vector<std::string> ansiLines() {
+  const auto rows = artRows(threeRowStyle(), title, wordGap);
+  const std::size_t firstWordEnd = artRow(threeRowStyle(), title.substr(0, title.find(' ')), wordGap, 1).size();
+  std::vector<std::string> lines{
+      "\033[31C\033[0;36m─\033[1m─ \033[37mHave a great \033[36m─\033[0;36m─\033[2;1H\033[3;1H\033[8C\033[s",
+      "\033[u\033[1;37m" + ansiRow(rows[0]),
+      "\033[4;1H\033[8C\033[36m" + ansiRow(rows[1].substr(0, firstWordEnd)) + "\033[s",
+  };
+  const auto lowerRows = packLines("\033[u" + blanksAsCursorForward(rows[1].substr(firstWordEnd)) +
+                                   "\033[5;1H\033[8C\033[0;36m" + ansiRow(rows[2]) + "\033[0m");
+  lines.insert(lines.end(), lowerRows.begin(), lowerRows.end());
+  return lines;
+}
+
+}  // namespace
+
+const HolidayBulletin easterBulletin = encodedBulletin({
+    asciiLines(),
+    ansiLines(),
+    {
+        "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c09",
+        "!|Y0A000500|@1901Easter Weekend|S0103|F1E0V09|F301909|F3X1909|F4Q1809",
+        "!|F5J1809|F6J1D09|F7X1609|FAA1C09|FBD1A09|FC21K09|FD71G09|FEJ1A09",
+        "!|FFL1A09|Y05000200|@1801Have A Great|#|#|#",
+    },
+});
 
 }  // namespace jubilaire

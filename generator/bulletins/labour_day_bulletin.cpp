@@ -1,7 +1,50 @@
+#include "ansi_art.h"
 #include "bulletins.h"
+#include "four_row_style.h"
+#include "readable_bulletin.h"
 
 namespace jubilaire {
 
-const HolidayBulletin labourDayBulletin = {{"LabourDay"}, {"LabourDay\033[0m"}, {"!|#|#|#"}};
+namespace {
+
+constexpr std::string_view title = "LABOUR DAY";
+constexpr int wordGap = 6;
+const std::string artIndent(15, ' ');
+
+std::vector<std::string> asciiLines() {
+  std::vector<std::string> lines{"                                   Happy..."};
+  for (const auto& row : artRows(fourRowStyle(), title, wordGap)) {
+    lines.push_back(artIndent + trimTrailingBlanks(row));
+  }
+  return lines;
+}
+
+std::string ansiRow(const std::string& cells) { return blanksAsCursorForward(trimBlanks(cells)); }
+
+// Two bright red art rows under the red headline, then two red ones; the red
+// rows begin a line of their own.
+std::vector<std::string> ansiLines() {
+  const auto rows = artRows(fourRowStyle(), title, wordGap);
+  auto lines = packLines("\033[35C\033[0;31mHappy..."
+                         "\033[2;1H\033[15C\033[1m" + ansiRow(rows[0]) +
+                         "\033[3;1H\033[15C" + ansiRow(rows[1]));
+  const auto redRows = packLines("\033[4;1H\033[15C\033[0;31m" + ansiRow(rows[2]) +
+                                 "\033[5;1H\033[15C" + ansiRow(rows[3]) + "\033[0m");
+  lines.insert(lines.end(), redRows.begin(), redRows.end());
+  return lines;
+}
+
+}  // namespace
+
+const HolidayBulletin labourDayBulletin = encodedBulletin({
+    asciiLines(),
+    ansiLines(),
+    {
+        "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c01",
+        "!|Y06000700|@2Y07L a b o r  D a y|c09|@2X08L a b o r  D a y|c03|@2W09L\\",
+        " a b o r  D a y|c0B|@2V0AL a b o r  D a y|c0F|@2T0BL a b o r  D a y",
+        "!|c09|Y06000100|@360AHappy...|#|#|#",
+    },
+});
 
 }  // namespace jubilaire

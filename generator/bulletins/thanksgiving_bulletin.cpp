@@ -1,7 +1,53 @@
+#include "ansi_art.h"
 #include "bulletins.h"
+#include "readable_bulletin.h"
+#include "three_row_style.h"
 
 namespace jubilaire {
 
-const HolidayBulletin thanksgivingBulletin = {{"Thanksgiving"}, {"Thanksgiving\033[0m"}, {"!|#|#|#"}};
+namespace {
+
+constexpr std::string_view title = "THANKSGIVING";
+const std::string artIndent(11, ' ');
+
+std::vector<std::string> asciiLines() {
+  std::vector<std::string> lines{"                               ── Have a great ──", ""};
+  for (const auto& row : artRows(threeRowStyle(), title, 1)) {
+    lines.push_back(artIndent + trimTrailingBlanks(row));
+  }
+  return lines;
+}
+
+std::string artRowInTurn(std::size_t row) {
+  const auto codes = codesInTurn({"\033[33m", "\033[31m"}, letterCount(title));
+  return blanksAsCursorForward(trimBlanks(artRow(threeRowStyle(), title, 1, row, codes)));
+}
+
+// The headline leaves the drawing position at the T's bar; the art goes on
+// from there and every one of its lines is bridged, the closing reset too.
+std::vector<std::string> ansiLines() {
+  std::vector<std::string> lines{
+      "\033[31C\033[0;31m─\033[1m─ \033[37mHave a great \033[31m─\033[0;31m─\033[2;1H\033[3;1H\033[11C\033[s",
+  };
+  const auto art = packLines("\033[u" + artRowInTurn(0) + "\033[4;1H\033[13C" + artRowInTurn(1) +
+                             "\033[5;1H\033[13C" + artRowInTurn(2) + "\033[s");
+  lines.insert(lines.end(), art.begin(), art.end());
+  lines.push_back("\033[u\033[0m");
+  return lines;
+}
+
+}  // namespace
+
+const HolidayBulletin thanksgivingBulletin = encodedBulletin({
+    asciiLines(),
+    ansiLines(),
+    {
+        "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c06",
+        "!|Y0A000500|@2V03Thanksgiving|S0404|F3D0X06|S0504|F491E06|S0404",
+        "!|F5R1A06|S0504|F6B1D06|S0404|F7J1O06|S0504|F8U1B06|S0404|F9S1B06",
+        "!|S0504|FAI0Y06|FAI1J06|S0404|FBE2506|S0504|FC30Z06|FC31J06|S0404",
+        "!|FCK1E06|S0504|FE52406|c04|Y06000200|@2V02Have A Great|#|#|#",
+    },
+});
 
 }  // namespace jubilaire

@@ -1,0 +1,100 @@
+#include "ansi_art.h"
+
+#include "letter_art.h"
+
+#include <algorithm>
+
+namespace jubilaire {
+
+std::string blanksAsCursorForward(std::string_view cells) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < cells.size()) {
+    const std::size_t runEnd = std::min(cells.find_first_not_of(' ', i), cells.size());
+    const std::size_t run = runEnd - i;
+    if (run >= 5) {
+      out += "\033[" + std::to_string(run) + "C";
+    } else if (run > 0) {
+      out.append(run, ' ');
+    } else {
+      out += cells[i];
+    }
+    i = run > 0 ? runEnd : i + 1;
+  }
+  return out;
+}
+
+std::string trimBlanks(std::string_view cells) {
+  const std::size_t first = cells.find_first_not_of(' ');
+  return first == std::string_view::npos ? "" : trimTrailingBlanks(cells.substr(first));
+}
+
+std::string trimTrailingBlanks(std::string_view cells) {
+  const std::size_t last = cells.find_last_not_of(' ');
+  return std::string(last == std::string_view::npos ? "" : cells.substr(0, last + 1));
+}
+
+namespace {
+
+const std::string saveCursor = "\033[s";
+const std::string restoreCursor = "\033[u";
+
+// Where the escape sequence or the character that starts at stream[i] ends.
+std::size_t pieceEnd(std::string_view stream, std::size_t i) {
+  if (stream[i] == '\033') {
+    return std::min(stream.find_first_of("ABCDHJKmsu", i + 2), stream.size() - 1) + 1;
+  }
+  std::size_t end = i + 1;
+  while (end < stream.size() && (static_cast<unsigned char>(stream[end]) & 0xC0) == 0x80) {
+    ++end;
+  }
+  return end;
+}
+
+// Whether a token begins with a cursor position, which starts a screen row.
+bool startsRow(std::string_view token) {
+  return token.starts_with("\033[") && token[pieceEnd(token, 0) - 1] == 'H';
+}
+
+// The stream's pieces that a cut may not split: characters, escape sequences,
+// and a cursor position together with the sequences right after it, so that
+// no row is cut before its first mark.
+std::vector<std::string> streamTokens(std::string_view stream) {
+  std::vector<std::string> tokens;
+  bool rowStarting = false;
+  for (std::size_t i = 0; i < stream.size();) {
+    const std::string_view piece = stream.substr(i, pieceEnd(stream, i) - i);
+    const bool escape = piece.starts_with('\033');
+    if (rowStarting && escape) {
+      tokens.back() += piece;
+    } else {
+      tokens.emplace_back(piece);
+    }
+    rowStarting = escape && (rowStarting || startsRow(piece));
+    i += piece.size();
+  }
+  return tokens;
+}
+
+}  // namespace
+
+std::vector<std::string> packLines(std::string_view stream) {
+  const std::vector<std::string> tokens = streamTokens(stream);
+  std::vector<std::string> lines(1);
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const bool rowGoesOn = i + 1 < tokens.size() && !startsRow(tokens[i + 1]);
+    const std::size_t needed = textCells(tokens[i]).size() + (rowGoesOn ? saveCursor.size() : 0);
+    if (width + needed > packedLineLimit) {
+      const bool bridge = !startsRow(tokens[i]);
+      lines.back() += bridge ? saveCursor : "";
+      lines.emplace_back(bridge ? restoreCursor : "");
+      width = lines.back().size();
+    }
+    lines.back() += tokens[i];
+    width += textCells(tokens[i]).size();
+  }
+  return lines;
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,84 @@
+#include "letter_art.h"
+
+namespace jubilaire {
+
+std::vector<std::string> textCells(std::string_view utf8) {
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t length = 1;
+    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) {
+      ++length;
+    }
+    cells.emplace_back(utf8.substr(i, length));
+    i += length;
+  }
+  return cells;
+}
+
+std::string repeated(std::string_view cell, std::size_t count) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) {
+    out += cell;
+  }
+  return out;
+}
+
+namespace {
+
+// One glyph row with `code` written before its first mark.
+std::string codedGlyphRow(const std::string& glyphRow, const std::string& code) {
+  const std::size_t mark = glyphRow.find_first_not_of(' ');
+  if (mark == std::string::npos) {
+    return glyphRow;
+  }
+  return glyphRow.substr(0, mark) + code + glyphRow.substr(mark);
+}
+
+}  // namespace
+
+std::string artRow(const LetterStyle& style, std::string_view text, int wordGap,
+                   std::size_t row, const std::vector<std::string>& letterCodes) {
+  std::string out;
+  std::size_t letter = 0;
+  bool wordBreak = false;
+  for (const char c : text) {
+    if (c == ' ') {
+      wordBreak = true;
+      continue;
+    }
+    if (letter > 0) {
+      out += std::string(wordBreak ? wordGap : 1, ' ');
+    }
+    const std::string code = letter < letterCodes.size() ? letterCodes[letter] : "";
+    out += codedGlyphRow(style.glyphs.at(c).at(row), code);
+    wordBreak = false;
+    ++letter;
+  }
+  return out;
+}
+
+std::vector<std::string> artRows(const LetterStyle& style, std::string_view text, int wordGap) {
+  std::vector<std::string> rows;
+  for (std::size_t row = 0; row < style.rowCount; ++row) {
+    rows.push_back(artRow(style, text, wordGap, row));
+  }
+  return rows;
+}
+
+std::vector<std::string> codesInTurn(const std::vector<std::string>& codes, std::size_t count) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < count; ++i) {
+    out.push_back(codes[i % codes.size()]);
+  }
+  return out;
+}
+
+std::size_t letterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    count += c != ' ';
+  }
+  return count;
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct VTerm;
+
+namespace jubilaire {
+
+// CP437 bytes as readable UTF-8: each byte's PC glyph, control bytes (the
+// escape included) kept as themselves.
+std::string readableText(const std::string& cp437);
+
+// An 80 by 25 terminal emulator that has been sent an ANSI bulletin: its code
+// page 437 lines, each followed by CR LF, shown as the PC console shows them.
+class AnsiScreen {
+ public:
+  struct Cell {
+    std::string character;  // UTF-8
+    int foreground;         // PC colour number, bright included
+    int background;
+  };
+
+  explicit AnsiScreen(const std::vector<std::string>& lines);
+  ~AnsiScreen();
+  AnsiScreen(const AnsiScreen&) = delete;
+  AnsiScreen& operator=(const AnsiScreen&) = delete;
+
+  // Row and column counted from 1.
+  Cell cell(int row, int column) const;
+  // The 80 characters of a screen row.
+  std::string rowText(int row) const;
+
+  static constexpr int rows = 25;
+  static constexpr int columns = 80;
+
+ private:
+  VTerm* terminal_;
+};
+
+}  // namespace jubilaire

@@ -1,0 +1,68 @@
+#include "three_row_style.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace jubilaire {
+namespace {
+
+const std::set<std::string> blockMarks{"█", "▀", "▄"};
+
+TEST(ThreeRowStyle, GlyphsAreOneToFiveColumnsOfBlockMarks) {
+  for (const auto& [capital, rows] : threeRowStyle().glyphs) {
+    ASSERT_EQ(rows.size(), 3u) << capital;
+    const std::size_t width = textCells(rows[0]).size();
+    EXPECT_GE(width, 1u) << capital;
+    EXPECT_LE(width, 5u) << capital;
+    std::vector<bool> columnMarked(width, false);
+    for (std::size_t row = 0; row < 3; ++row) {
+      const auto cells = textCells(rows[row]);
+      ASSERT_EQ(cells.size(), width) << capital << " row " << row + 1;
+      for (std::size_t column = 0; column < width; ++column) {
+        EXPECT_TRUE(cells[column] == " " || blockMarks.contains(cells[column])) << capital;
+        columnMarked[column] = columnMarked[column] || cells[column] != " ";
+      }
+    }
+    // A blank column inside a letter would read as the gap between two.
+    EXPECT_EQ(std::count(columnMarked.begin(), columnMarked.end(), false), 0) << capital;
+  }
+}
+
+TEST(ThreeRowStyle, BarsAndFeetUseTheirHalfBlocks) {
+  EXPECT_EQ(threeRowStyle().glyphs.at('T')[0], "▀▀█▀▀");
+  EXPECT_EQ(threeRowStyle().glyphs.at('O')[0], "▄▀▀▄");
+  EXPECT_EQ(threeRowStyle().glyphs.at('E')[2], "█▄▄");
+  EXPECT_EQ(threeRowStyle().glyphs.at('O')[2], "▀▄▄▀");
+}
+
+struct Span {
+  int first;
+  int last;
+  bool operator==(const Span&) const = default;
+};
+
+void PrintTo(const Span& s, std::ostream* os) { *os << s.first << "-" << s.last; }
+
+// First and last marked column of each row when the art's first column is `start`.
+std::vector<Span> rowSpans(const std::string& text, int wordGap, int start) {
+  std::vector<Span> spans;
+  for (const auto& row : artRows(threeRowStyle(), text, wordGap)) {
+    const auto cells = textCells(row);
+    const auto marked = [](const std::string& cell) { return cell != " "; };
+    const int first = static_cast<int>(std::find_if(cells.begin(), cells.end(), marked) - cells.begin());
+    const int last = static_cast<int>(cells.rend() - std::find_if(cells.rbegin(), cells.rend(), marked)) - 1;
+    spans.push_back({start + first, start + last});
+  }
+  return spans;
+}
+
+TEST(ThreeRowStyle, BulletinWordsSpanTheirColumns) {
+  EXPECT_EQ(rowSpans("EASTER WEEKEND", 3, 9), (std::vector<Span>{{9, 71}, {9, 71}, {9, 71}}));
+  EXPECT_EQ(rowSpans("CIVIC HOLIDAY", 4, 14), (std::vector<Span>{{14, 67}, {14, 65}, {14, 65}}));
+  EXPECT_EQ(rowSpans("THANKSGIVING", 1, 12), (std::vector<Span>{{12, 66}, {14, 66}, {14, 66}}));
+}
+
+}  // namespace
+}  // namespace jubilaire

@@ -5,7 +5,7 @@
 
 #include "cp437.h"
 #include "logo.h"
-#include "support_board_placeholder.h"
+#include "support_board.h"
 
 namespace jubilaire {
 namespace {

@@ -11,7 +11,7 @@ namespace jubilaire {
 
 // How long an Escape byte waits for the rest of a key sequence before it counts
 // as the Escape key (or, with one byte after it, as an Alt combination).
-inline constexpr std::chrono::milliseconds escapeTimeout{50};
+inline constexpr std::chrono::milliseconds escapeTimeout{100};
 
 // Turns the bytes a terminal sends for key presses into PC key pairs. Pure: bytes
 // and the time without new bytes go in, keys come out.

@@ -76,9 +76,9 @@ TerminalSession::TerminalSession(int inputFd, int outputFd) {
   checkSize(outputFd);
   try {
     resetOutputAtEnd(outputFd);
-    enterRawMode(inputFd);
     openResizePipe();
     installSignalHandlers();
+    enterRawMode(inputFd);
   } catch (...) {
     undoAll();
     throw;

@@ -51,6 +51,7 @@ void fail(const char* what) { throw std::system_error(errno, std::generic_catego
 void checkSize(int outputFd) {
   winsize size{};
   if (ioctl(outputFd, TIOCGWINSZ, &size) != 0) return;
+  if (size.ws_col == 0 && size.ws_row == 0) return;  // a terminal that does not know its size
   if (size.ws_col < TerminalSession::minimumColumns || size.ws_row < TerminalSession::minimumRows) {
     throw TerminalTooSmall(size.ws_col, size.ws_row);
   }

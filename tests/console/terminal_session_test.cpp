@@ -89,6 +89,11 @@ TEST_F(Pty, ATooSmallTerminalIsLeftUntouched) {
   EXPECT_EQ(sent(), "");
 }
 
+TEST_F(Pty, ATerminalThatDoesNotKnowItsSizeIsTaken) {
+  open(0, 0);
+  EXPECT_NO_THROW(TerminalSession(terminal_, terminal_));
+}
+
 TEST_F(Pty, AResizeMakesTheResizeDescriptorReadable) {
   open(80, 25);
   TerminalSession session(terminal_, terminal_);

@@ -9,6 +9,7 @@
 
 #include "editor_screens.h"
 #include "field_editor.h"
+#include "offered_settings.h"
 
 namespace jubilaire {
 namespace {
@@ -37,13 +38,13 @@ struct FormField {
 };
 
 const std::array<FormField, 4> formFields = {{
-    {13, &Settings::ansiFile, 39, "C:\\BBS\\MISC\\JUBLDT.ANS", pathChars,
+    {13, &Settings::ansiFile, 39, offeredAnsiFile, pathChars,
      "Enter name/path for the ANSI file. Blank = Not available."},
-    {14, &Settings::asciiFile, 39, "C:\\BBS\\MISC\\JUBLDT.ASC", pathChars,
+    {14, &Settings::asciiFile, 39, offeredAsciiFile, pathChars,
      "Enter name/path for the ASCII file. Blank = Not available."},
-    {15, &Settings::ripFile, 39, "C:\\BBS\\MISC\\JUBLDT.RIP", pathChars,
+    {15, &Settings::ripFile, 39, offeredRipFile, pathChars,
      "Enter name/path for the RIP file. Blank = Not available."},
-    {16, &Settings::clearScreen, 1, "Y", "YNyn",
+    {16, &Settings::clearScreen, 1, offeredClearScreen, "YNyn",
      "Should the screen be cleared before displaying the ANSI/ASCII/RIP file?"},
 }};
 

@@ -5,6 +5,7 @@
 
 #include "cp437.h"
 #include "logo.h"
+#include "offered_settings.h"
 #include "support_board.h"
 
 namespace jubilaire {
@@ -16,6 +17,7 @@ constexpr int cyan = 3;
 constexpr int lightGrey = 7;
 constexpr int lightBlue = 9;
 constexpr int lightCyan = 11;
+constexpr int lightRed = 12;
 constexpr int yellow = 14;
 constexpr int white = 15;
 
@@ -35,10 +37,10 @@ constexpr int formValueColumn = 40;
 constexpr int formValueCells = 39;
 
 constexpr std::array<FormRow, 4> formRows = {{
-    {"Enter path/name for the ANSI file  : ", "C:\\BBS\\MISC\\JUBLDT.ANS", white},
-    {"Enter path/name for the ASCII file : ", "C:\\BBS\\MISC\\JUBLDT.ASC", lightGrey},
-    {"Enter path/name for the RIP file   : ", "C:\\BBS\\MISC\\JUBLDT.RIP", lightGrey},
-    {"Clear Screen before displaying file? ", "Y", lightGrey},
+    {"Enter path/name for the ANSI file  : ", offeredAnsiFile, white},
+    {"Enter path/name for the ASCII file : ", offeredAsciiFile, lightGrey},
+    {"Enter path/name for the RIP file   : ", offeredRipFile, lightGrey},
+    {"Clear Screen before displaying file? ", offeredClearScreen, lightGrey},
 }};
 
 struct ClosingText {
@@ -87,7 +89,7 @@ void drawLogo(Console& console) {
   for (std::size_t i = 0; i < logoLines.size(); ++i) {
     printAt(console, logoTopRow + static_cast<int>(i), logoLeftColumn, logoColors[i], logoLines[i]);
   }
-  printAt(console, logoTopRow + static_cast<int>(logoLines.size()), flourishColumn, 12, "█");
+  printAt(console, logoTopRow + static_cast<int>(logoLines.size()), flourishColumn, lightRed, "█");
   printAt(console, logoTopRow + static_cast<int>(logoLines.size()) + 1, flourishColumn, yellow, "█");
   printAt(console, curlRow, curlColumn, white, flourishCurl);
 }
@@ -108,9 +110,9 @@ int supportColumn(std::string_view text) { return 40 - (static_cast<int>(text.si
 
 // (80 - n) / 2 rounded to the nearest whole number, an exact half to the even one.
 int centeredColumn(int length) {
-  const int twice = 80 - length;
-  if (twice % 2 == 0) return twice / 2;
-  const int below = (twice - 1) / 2;
+  const int room = 80 - length;
+  if (room % 2 == 0) return room / 2;
+  const int below = (room - 1) / 2;
   return below % 2 == 0 ? below : below + 1;
 }
 

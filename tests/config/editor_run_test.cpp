@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "scripted_console.h"
 
 namespace jubilaire {
@@ -124,6 +125,14 @@ TEST_F(EditorRun, AFieldClearedToBlanksIsSavedEmpty) {
   run(Batch{homeKey} + Batch(22, deleteKey) + Batch{enterKey, enterKey, enterKey, enterKey} + typed("Y"));
   EXPECT_EQ(saved_.at(0).ansiFile, "");
   EXPECT_EQ(saved_.at(0).asciiFile, defaults.asciiFile);
+}
+
+TEST(EditorRunFailure, AFailedSaveEndsTheRunBeforeTheClosingScreen) {
+  ScriptedKeys script(oneByOne(fourEnters + typed("Y")));
+  Console console(nullptr, &script);
+  const auto refuse = [](const Settings&) { throw FileError("JUBLDT.DAT: Read-only file system"); };
+  EXPECT_THROW(runEditor(console, refuse, std::chrono::milliseconds(0)), FileError);
+  EXPECT_EQ(cellText(console.screen(), 20, 36, 9), "Saving...");
 }
 
 TEST_F(EditorRun, EndOfTheKeysStopsTheRunWithoutSaving) {

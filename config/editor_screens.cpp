@@ -45,16 +45,17 @@ constexpr std::array<FormRow, 4> formRows = {{
 
 struct ClosingText {
   int row;
+  int column;
   std::string_view text;
   int color;
 };
 
-// The lines of the upper box, each centred about column 40.
+// The lines of the upper box, about column 40; the address keeps its columns.
 const std::array<ClosingText, 4> supportTexts = {{
-    {3, "Support Sites", white},
-    {5, "Northgable BBS", cyan},
-    {6, supportBoardLocation, cyan},
-    {7, supportBoardPhone, cyan},
+    {3, 34, "Support Sites", white},
+    {5, 34, "Northgable BBS", cyan},
+    {6, 28, supportBoardLocation, cyan},
+    {7, 34, supportBoardPhone, cyan},
 }};
 
 void printAt(Console& console, int row, int column, int color, std::string_view utf8) {
@@ -106,8 +107,6 @@ void drawFormRows(Console& console) {
 
 }  // namespace
 
-int supportColumn(std::string_view text) { return 40 - (static_cast<int>(text.size()) - 1) / 2; }
-
 // (80 - n) / 2 rounded to the nearest whole number, an exact half to the even one.
 int centeredColumn(int length) {
   const int room = 80 - length;
@@ -143,7 +142,7 @@ void drawClosingScreen(Console& console) {
   drawBox(console, {2, 2, 8, 79}, Shading::Raised);
   drawBox(console, {9, 2, 11, 79}, Shading::Raised);
   for (const ClosingText& line : supportTexts) {
-    printAt(console, line.row, supportColumn(line.text), line.color, line.text);
+    printAt(console, line.row, line.column, line.color, line.text);
   }
   printAt(console, 10, 23, cyan, "Another fine product made in ");
   printAt(console, 10, 52, lightCyan, "Canada!");

@@ -13,10 +13,6 @@ void centerText(Console& console, std::string_view text);
 // The column where centerText starts a text of `length` characters.
 int centeredColumn(int length);
 
-// The column from which a line of the closing screen's upper box stands centred
-// about column 40.
-int supportColumn(std::string_view text);
-
 // Clears the screen and draws the form: frame, logo, and the four form rows with
 // their offered values. Leaves the colour light grey on black.
 void drawFormScreen(Console& console);

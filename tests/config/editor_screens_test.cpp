@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support_board.h"
+
 #include <string>
 
 #include "cp437.h"
@@ -139,14 +141,8 @@ TEST(ClosingScreen, FramesTextsAndTheThankYouLine) {
   expectText(s, 10, 23, "Another fine product made in ", onBlue(3));
   expectText(s, 10, 52, "Canada!", onBlue(11));
   expectBlank(s, 10, 59, 78, 0x10);
-  for (const int row : {6, 7}) {
-    const std::string line = cellText(s, row, 3, 76);
-    const std::size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(' ');
-    ASSERT_NE(first, std::string::npos) << row;
-    const std::size_t length = last - first + 1;
-    EXPECT_EQ(first + 3 + last + 3, 80 + (length + 1) % 2) << "centred about column 40 like row 5: " << line;
-    EXPECT_EQ(s.at(row, first + 3).attribute, onBlue(3));
-  }
+  expectText(s, 6, 28, std::string(supportBoardLocation), onBlue(3));
+  expectText(s, 7, 34, std::string(supportBoardPhone), onBlue(3));
   for (int row = 13; row <= 25; ++row) {
     const std::string thanks = row == 14 ? "Thank you for choosing Jubilaire!" : "";
     const int column = row == 14 ? 24 : 1;

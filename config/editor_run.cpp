@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "colors.h"
 #include "editor_screens.h"
 #include "field_editor.h"
 #include "offered_settings.h"
@@ -14,12 +15,7 @@
 namespace jubilaire {
 namespace {
 
-constexpr int blue = 1;
-constexpr int lightGrey = 7;
-constexpr int lightGreen = 10;
-constexpr int lightCyan = 11;
-constexpr int white = 15;
-constexpr int blinkingWhite = 31;
+constexpr int blinkingWhite = blinking + white;
 
 constexpr int messageRow = 20;
 constexpr int fieldColumn = 40;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "colors.h"
 #include "cp437.h"
 #include "logo.h"
 #include "offered_settings.h"
@@ -11,15 +12,6 @@
 namespace jubilaire {
 namespace {
 
-constexpr int black = 0;
-constexpr int blue = 1;
-constexpr int cyan = 3;
-constexpr int lightGrey = 7;
-constexpr int lightBlue = 9;
-constexpr int lightCyan = 11;
-constexpr int lightRed = 12;
-constexpr int yellow = 14;
-constexpr int white = 15;
 
 enum class Shading { Raised, Sunken };
 

@@ -5,12 +5,6 @@ JUBLCFG=$(realpath "$1")
 . "$(dirname "$0")/tmux_harness.sh"
 need_tool tmux tmux
 
-failures=0
-fail() {
-  echo "FAIL [$case_name]: $*"
-  failures=$((failures + 1))
-}
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
 DEFAULTS=$'C:\\BBS\\MISC\\JUBLDT.ANS\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
 THANKS="                       Thank you for choosing Jubilaire!"
@@ -181,8 +175,4 @@ expect_eq "$status" 1 "exit status"
 expect_eq "$(screen_text "$case_name" -J | head -n 1)" \
   "JUBLCFG: the terminal has 70 columns and 20 rows; at least 80 columns and 23 rows are needed" "message"
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all JUBLCFG end-to-end checks passed"
+end_checks JUBLCFG

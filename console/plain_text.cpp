@@ -6,8 +6,6 @@ namespace jubilaire {
 
 namespace {
 
-bool isBlank(unsigned char character) { return character == ' ' || character == 0 || character == 255; }
-
 int lastNonBlankColumn(const Screen& screen, int row) {
   int last = 0;
   for (int column = 1; column <= Screen::columns; ++column)

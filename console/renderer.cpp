@@ -20,6 +20,12 @@ void appendSequence(std::string& out, int number, char final) {
   out += final;
 }
 
+// A blank shows only its background, so a new foreground on it needs no bytes.
+bool looksSame(const Cell& a, const Cell& b) {
+  return a == b ||
+         (isBlank(a.character) && isBlank(b.character) && backgroundOf(a.attribute) == backgroundOf(b.attribute));
+}
+
 bool isBlock(const CursorShape& shape) { return shape.end - (shape.start & 0x1F) + 1 >= 4; }
 
 }  // namespace
@@ -44,7 +50,7 @@ void Renderer::repaintFromBlank(std::string& out) {
 void Renderer::renderRow(const Screen& target, int row, std::string& out) {
   for (int column = 1; column <= Screen::columns; ++column) {
     const Cell& cell = target.at(row, column);
-    if (cell == shown_.at(row, column)) continue;
+    if (looksSame(cell, shown_.at(row, column))) continue;
     moveTo(row, column, out);
     selectAttribute(cell.attribute, out);
     writeCell(row, column, cell, out);

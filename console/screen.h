@@ -16,6 +16,9 @@ inline int foregroundOf(unsigned char attribute) { return attribute & 0x0F; }
 inline int backgroundOf(unsigned char attribute) { return (attribute >> 4) & 0x07; }
 inline bool blinkingOf(unsigned char attribute) { return (attribute & 0x80) != 0; }
 
+// Characters that show nothing but their cell's background.
+inline bool isBlank(unsigned char character) { return character == ' ' || character == 0 || character == 255; }
+
 // Start and end scan line of the cursor in its cell; 32 added to the start hides it.
 struct CursorShape {
   int start = 6;

@@ -75,6 +75,18 @@ TEST(Renderer, CursorShapeAndVisibility) {
   EXPECT_EQ(renderer.render(console.screen()), "\033[?25h\033[3 q");
 }
 
+TEST(Renderer, BlanksThatDifferOnlyInForegroundAreNotSent) {
+  Console console;
+  Renderer renderer(true);
+  renderer.render(console.screen());
+  console.setColor(15, 0);
+  console.clear();
+  EXPECT_EQ(renderer.render(console.screen()), "");
+  console.setColor(15, 1);
+  console.print(" ");
+  EXPECT_EQ(renderer.render(console.screen()), "\033[97;44m ");
+}
+
 TEST(Renderer, InvalidateRepaintsEverything) {
   Console console;
   console.print("A");

@@ -6,12 +6,6 @@ JUBL=$(realpath "$1")
 need_tool tmux tmux
 need_tool faketime faketime
 
-failures=0
-fail() {
-  echo "FAIL [$case_name]: $*"
-  failures=$((failures + 1))
-}
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
 ERROR1_LINE="Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT."
 ERROR2_LINE="Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT."
@@ -145,8 +139,4 @@ for run in 1 2; do
 done
 expect_log 1 03-03-2020 7 2
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all JUBL end-to-end checks passed"
+end_checks JUBL

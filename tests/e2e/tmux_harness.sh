@@ -1,5 +1,6 @@
 # Helpers for end-to-end tests: the real binary in a private tmux server, 80x25.
-# Source it; it defines need_tool, start_in_tmux, wait_for_file, screen_text, stop_tmux.
+# Source it; it defines need_tool, start_in_tmux, wait_for_file, screen_text, stop_tmux,
+# and the checks fail, expect_eq and end_checks, which count failures by $case_name.
 
 E2E_SKIP=77
 
@@ -47,4 +48,20 @@ screen_text() {
   local name=$1
   shift
   tmux -L "$E2E_SOCKET" capture-pane -p -t "$name" "$@"
+}
+
+failures=0
+fail() {
+  echo "FAIL [$case_name]: $*"
+  failures=$((failures + 1))
+}
+expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
+
+# end_checks WHAT: exits with the verdict of every check made.
+end_checks() {
+  if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "all $1 end-to-end checks passed"
 }

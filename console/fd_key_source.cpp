@@ -1,0 +1,91 @@
+#include "fd_key_source.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <system_error>
+
+namespace jubilaire {
+namespace {
+
+constexpr unsigned char ctrlC = 3;
+
+void drain(int fd) {
+  char bytes[64];
+  while (read(fd, bytes, sizeof bytes) > 0) {
+  }
+}
+
+}  // namespace
+
+FdKeySource::FdKeySource(int fd, TypeAhead typeAhead, int wakeFd, std::function<void()> onWake)
+    : fd_(fd), typeAhead_(typeAhead), wakeFd_(wakeFd), onWake_(std::move(onWake)) {}
+
+// Bytes the terminal has already sent count as waiting keys, and so does an
+// Escape that may still turn out to begin a sequence.
+bool FdKeySource::keyWaiting() {
+  if (typeAhead_ == TypeAhead::InTurn) return false;
+  if (keys_.empty() && !ended_) waitForInput(false);
+  return !keys_.empty() || decoder_.partial();
+}
+
+Key FdKeySource::readKey() {
+  while (keys_.empty()) {
+    if (ended_) throw EndOfInput();
+    waitForInput(true);
+  }
+  const Key key = keys_.front();
+  keys_.pop_front();
+  if (key.character == ctrlC) throw BreakKey();
+  return key;
+}
+
+void FdKeySource::waitForInput(bool block) {
+  pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+  const int ready = poll(fds, wakeFd_ < 0 ? 1 : 2, pollTimeout(block));
+  if (ready < 0) {
+    if (errno == EINTR) return;
+    throw std::system_error(errno, std::generic_category(), "reading keys");
+  }
+  if (wakeFd_ >= 0 && (fds[1].revents & POLLIN)) {
+    drain(wakeFd_);
+    if (onWake_) onWake_();
+  }
+  if (fds[0].revents != 0) {
+    readBytes();
+  } else {
+    take(decoder_.expire(idle()));
+  }
+}
+
+// Without a sequence in progress a blocking wait has no end; with one it ends
+// when the Escape timeout runs out.
+int FdKeySource::pollTimeout(bool block) const {
+  if (!block) return 0;
+  if (!decoder_.partial()) return -1;
+  const auto left = escapeTimeout - idle();
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+void FdKeySource::readBytes() {
+  char bytes[256];
+  const ssize_t count = read(fd_, bytes, sizeof bytes);
+  if (count < 0 && errno == EINTR) return;
+  if (count <= 0) {
+    ended_ = true;
+    take(decoder_.expire(escapeTimeout));
+    return;
+  }
+  lastBytes_ = Clock::now();
+  take(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
+}
+
+void FdKeySource::take(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+
+std::chrono::milliseconds FdKeySource::idle() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastBytes_);
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+
+#include "console.h"
+#include "key_decoder.h"
+
+namespace jubilaire {
+
+// The key input ended (end of a pipe, or a terminal that went away).
+class EndOfInput : public std::runtime_error {
+ public:
+  EndOfInput() : std::runtime_error("the key input ended") {}
+};
+
+// Ctrl-C was pressed: the program stops, as at a PC's break key.
+class BreakKey : public std::runtime_error {
+ public:
+  BreakKey() : std::runtime_error("Ctrl-C pressed") {}
+};
+
+// Whether key bytes that have arrived but are not yet read count as keys waiting.
+// On a terminal they are keys typed ahead; in a script every key is pressed in
+// its turn, so that discarding waiting keys cannot swallow the script.
+enum class TypeAhead { Waiting, InTurn };
+
+// Key presses read from a file descriptor: a terminal in raw mode, or a pipe of
+// scripted key bytes. A byte on `wakeFd` (when given) calls `onWake` while a read
+// waits; the terminal session uses it to report a resize.
+class FdKeySource : public KeySource {
+ public:
+  FdKeySource(int fd, TypeAhead typeAhead, int wakeFd = -1, std::function<void()> onWake = {});
+
+  bool keyWaiting() override;
+  Key readKey() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void waitForInput(bool block);
+  int pollTimeout(bool block) const;
+  void readBytes();
+  void take(const std::vector<Key>& keys);
+  std::chrono::milliseconds idle() const;
+
+  int fd_;
+  TypeAhead typeAhead_;
+  int wakeFd_;
+  std::function<void()> onWake_;
+  KeyDecoder decoder_;
+  std::deque<Key> keys_;
+  Clock::time_point lastBytes_ = Clock::now();
+  bool ended_ = false;
+};
+
+}  // namespace jubilaire

@@ -1,0 +1,171 @@
+#include "key_decoder.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "cp437.h"
+
+namespace jubilaire {
+namespace {
+
+constexpr char esc = '\x1b';
+
+struct Sequence {
+  std::string_view bytes;
+  unsigned char scanCode;
+};
+
+// The xterm, VT and Linux console sequences of the extended keys, by PC scan code.
+constexpr Sequence sequences[] = {
+    {"\x1b[A", 72},   {"\x1bOA", 72},   {"\x1b[B", 80},   {"\x1bOB", 80},   {"\x1b[C", 77},
+    {"\x1bOC", 77},   {"\x1b[D", 75},   {"\x1bOD", 75},   {"\x1b[H", 71},   {"\x1bOH", 71},
+    {"\x1b[1~", 71},  {"\x1b[7~", 71},  {"\x1b[F", 79},   {"\x1bOF", 79},   {"\x1b[4~", 79},
+    {"\x1b[8~", 79},  {"\x1b[2~", 82},  {"\x1b[3~", 83},  {"\x1b[5~", 73},  {"\x1b[6~", 81},
+    {"\x1b[Z", 15},   {"\x1bOP", 59},   {"\x1bOQ", 60},   {"\x1bOR", 61},   {"\x1bOS", 62},
+    {"\x1b[11~", 59}, {"\x1b[12~", 60}, {"\x1b[13~", 61}, {"\x1b[14~", 62}, {"\x1b[15~", 63},
+    {"\x1b[17~", 64}, {"\x1b[18~", 65}, {"\x1b[19~", 66}, {"\x1b[20~", 67}, {"\x1b[21~", 68},
+    {"\x1b[[A", 59},  {"\x1b[[B", 60},  {"\x1b[[C", 61},  {"\x1b[[D", 62},  {"\x1b[[E", 63},
+};
+
+struct KeyRow {
+  std::string_view characters;
+  unsigned char firstScanCode;
+};
+
+// The keys Alt combines with, as runs of neighbouring keys on a PC keyboard; with
+// Alt, the digit row gives the codes from 120 on.
+constexpr KeyRow altKeyRows[] = {
+    {"qwertyuiop[]", 16}, {"QWERTYUIOP{}", 16}, {"asdfghjkl;'`", 30}, {"ASDFGHJKL:\"~", 30},
+    {"\\zxcvbnm,./", 43}, {"|ZXCVBNM<>?", 43},  {"1234567890-=", 120}, {"!@#$%^&*()_+", 120},
+};
+
+enum class Outcome { Key, Ignored, Partial };
+
+struct Match {
+  Outcome outcome;
+  std::size_t length = 0;
+  Key key{};
+};
+
+Match keyMatch(std::size_t length, Key key) { return {Outcome::Key, length, key}; }
+
+unsigned char altScanCode(char c) {
+  for (const KeyRow& row : altKeyRows) {
+    const std::size_t at = row.characters.find(c);
+    if (at != std::string_view::npos) return static_cast<unsigned char>(row.firstScanCode + at);
+  }
+  return 0;
+}
+
+unsigned char controlScanCode(unsigned char c) {
+  switch (c) {
+    case 0: return 3;
+    case 8: return 14;
+    case 9: return 15;
+    case 13: return 28;
+    case 27: return 1;
+    default: return 0;
+  }
+}
+
+Key plainKey(unsigned char c) {
+  if (c == 127) c = 8;
+  return Key{c, controlScanCode(c)};
+}
+
+// A known sequence gives its key; any other complete one is a key this console
+// does not know, and is dropped.
+Match finishedSequence(std::string_view bytes) {
+  for (const Sequence& s : sequences) {
+    if (s.bytes == bytes) return keyMatch(bytes.size(), Key{0, s.scanCode});
+  }
+  return {Outcome::Ignored, bytes.size()};
+}
+
+// ESC [ parameters final, or the Linux console's ESC [ [ letter.
+Match matchCsi(std::string_view s) {
+  if (s.size() > 2 && s[2] == '[') {
+    return s.size() < 4 ? Match{Outcome::Partial} : finishedSequence(s.substr(0, 4));
+  }
+  for (std::size_t i = 2; i < s.size(); ++i) {
+    const unsigned char c = s[i];
+    if (c >= 0x40 && c <= 0x7E) return finishedSequence(s.substr(0, i + 1));
+    if (c < 0x20 || c > 0x3F) return {Outcome::Ignored, i};
+  }
+  return {Outcome::Partial};
+}
+
+Match matchEscape(std::string_view s) {
+  if (s.size() < 2) return {Outcome::Partial};
+  if (s[1] == '[') return matchCsi(s);
+  if (s[1] == 'O') return s.size() < 3 ? Match{Outcome::Partial} : finishedSequence(s.substr(0, 3));
+  const unsigned char alt = altScanCode(s[1]);
+  if (alt != 0) return keyMatch(2, Key{0, alt});
+  return keyMatch(1, plainKey(27));
+}
+
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+// A character typed in a UTF-8 terminal becomes its code page 437 byte; one that
+// code page 437 has not got is dropped.
+Match matchUtf8(std::string_view s) {
+  const std::size_t length = utf8Length(s[0]);
+  if (length == 1) return {Outcome::Ignored, 1};
+  if (s.size() < length) return {Outcome::Partial};
+  try {
+    const std::string cp437 = toCp437(s.substr(0, length));
+    return keyMatch(length, plainKey(static_cast<unsigned char>(cp437[0])));
+  } catch (const std::invalid_argument&) {
+    return {Outcome::Ignored, length};
+  }
+}
+
+Match matchKey(std::string_view s) {
+  const unsigned char first = s[0];
+  if (first == esc) return matchEscape(s);
+  if (first >= 0x80) return matchUtf8(s);
+  return keyMatch(1, plainKey(first));
+}
+
+// Bytes whose sequence never finished: Escape alone is the Escape key, Escape and
+// one more byte an Alt combination; anything longer is dropped.
+std::optional<Key> timedOut(std::string_view s) {
+  if (s == "\x1b") return plainKey(27);
+  if (s.size() == 2 && s[0] == esc) return Key{0, altScanCode(s[1])};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Key> KeyDecoder::feed(std::string_view bytes) {
+  pending_ += bytes;
+  return decodePending();
+}
+
+std::vector<Key> KeyDecoder::expire(std::chrono::milliseconds idle) {
+  if (idle < escapeTimeout || pending_.empty()) return {};
+  const std::optional<Key> key = timedOut(pending_);
+  pending_.clear();
+  if (!key) return {};
+  return {*key};
+}
+
+std::vector<Key> KeyDecoder::decodePending() {
+  std::vector<Key> keys;
+  std::size_t at = 0;
+  while (at < pending_.size()) {
+    const Match match = matchKey(std::string_view(pending_).substr(at));
+    if (match.outcome == Outcome::Partial) break;
+    if (match.outcome == Outcome::Key) keys.push_back(match.key);
+    at += match.length;
+  }
+  pending_.erase(0, at);
+  return keys;
+}
+
+}  // namespace jubilaire

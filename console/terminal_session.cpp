@@ -1,0 +1,152 @@
+#include "terminal_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace jubilaire {
+namespace {
+
+// Default colours, the terminal's own cursor shape and a visible cursor.
+constexpr std::string_view resetString = "\x1b[0m\x1b[0 q\x1b[?25h";
+// For a signal: first cancels any half-sent sequence, last starts a fresh line
+// for the shell.
+constexpr char restoreString[] = "\x18\x1b[0m\x1b[0 q\x1b[?25h\r\n";
+
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// What the signal handlers need, set up before they are installed.
+volatile sig_atomic_t signalOutputFd = -1;
+volatile sig_atomic_t signalInputFd = -1;
+termios savedModes{};
+int resizeWrite = -1;
+
+extern "C" void endOnSignal(int signal) {
+  if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &savedModes);
+  if (signalOutputFd >= 0) {
+    [[maybe_unused]] const ssize_t written = write(signalOutputFd, restoreString, sizeof restoreString - 1);
+  }
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);
+}
+
+extern "C" void noteResize(int) {
+  const int savedErrno = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(resizeWrite, &byte, 1);
+  errno = savedErrno;
+}
+
+void fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
+
+void checkSize(int outputFd) {
+  winsize size{};
+  if (ioctl(outputFd, TIOCGWINSZ, &size) != 0) return;
+  if (size.ws_col == 0 && size.ws_row == 0) return;  // a terminal that does not know its size
+  if (size.ws_col < TerminalSession::minimumColumns || size.ws_row < TerminalSession::minimumRows) {
+    throw TerminalTooSmall(size.ws_col, size.ws_row);
+  }
+}
+
+termios rawModes(termios modes) {
+  modes.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  modes.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  modes.c_cflag |= CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
+}
+
+}  // namespace
+
+TerminalTooSmall::TerminalTooSmall(int columns, int rows)
+    : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+                         " rows; at least " + std::to_string(TerminalSession::minimumColumns) + " columns and " +
+                         std::to_string(TerminalSession::minimumRows) + " rows are needed") {}
+
+TerminalSession::TerminalSession(int inputFd, int outputFd) {
+  checkSize(outputFd);
+  try {
+    resetOutputAtEnd(outputFd);
+    openResizePipe();
+    installSignalHandlers();
+    enterRawMode(inputFd);
+  } catch (...) {
+    undoAll();
+    throw;
+  }
+}
+
+TerminalSession::~TerminalSession() { undoAll(); }
+
+void TerminalSession::undoAll() {
+  while (!undos_.empty()) {
+    undos_.back()();
+    undos_.pop_back();
+  }
+}
+
+// Only a terminal is sent the reset; the program's own display has put the
+// closing screen there first.
+void TerminalSession::resetOutputAtEnd(int outputFd) {
+  if (!isatty(outputFd)) return;
+  signalOutputFd = outputFd;
+  undos_.push_back([outputFd] {
+    signalOutputFd = -1;
+    [[maybe_unused]] const ssize_t written = write(outputFd, resetString.data(), resetString.size());
+  });
+}
+
+// Keys come byte by byte, unechoed and untranslated; Ctrl-C arrives as a key.
+void TerminalSession::enterRawMode(int inputFd) {
+  if (!isatty(inputFd)) return;
+  if (tcgetattr(inputFd, &savedModes) != 0) fail("reading the terminal modes");
+  const termios raw = rawModes(savedModes);
+  if (tcsetattr(inputFd, TCSAFLUSH, &raw) != 0) fail("setting the terminal modes");
+  signalInputFd = inputFd;
+  undos_.push_back([inputFd] {
+    signalInputFd = -1;
+    tcsetattr(inputFd, TCSAFLUSH, &savedModes);
+  });
+}
+
+void TerminalSession::openResizePipe() {
+  int ends[2];
+  if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) fail("opening the resize pipe");
+  resizeRead_ = ends[0];
+  resizeWrite = ends[1];
+  undos_.push_back([this, ends] {
+    close(ends[0]);
+    close(ends[1]);
+    resizeRead_ = -1;
+    resizeWrite = -1;
+  });
+}
+
+void TerminalSession::installSignalHandlers() {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  for (const int signal : endingSignals) sigaddset(&action.sa_mask, signal);
+  for (const int signal : endingSignals) {
+    action.sa_handler = endOnSignal;
+    struct sigaction previous {};
+    sigaction(signal, &action, &previous);
+    undos_.push_back([signal, previous] { sigaction(signal, &previous, nullptr); });
+  }
+  action.sa_handler = noteResize;
+  action.sa_flags = SA_RESTART;
+  struct sigaction previous {};
+  sigaction(SIGWINCH, &action, &previous);
+  undos_.push_back([previous] { sigaction(SIGWINCH, &previous, nullptr); });
+}
+
+}  // namespace jubilaire

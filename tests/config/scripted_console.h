@@ -1,0 +1,101 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "console.h"
+
+namespace jubilaire {
+
+inline constexpr Key enterKey{13, 28};
+inline constexpr Key tabKey{9, 15};
+inline constexpr Key escapeKey{27, 1};
+inline constexpr Key backspaceKey{8, 14};
+inline constexpr Key shiftTabKey{0, 15};
+inline constexpr Key homeKey{0, 71};
+inline constexpr Key upKey{0, 72};
+inline constexpr Key leftKey{0, 75};
+inline constexpr Key rightKey{0, 77};
+inline constexpr Key endKey{0, 79};
+inline constexpr Key downKey{0, 80};
+inline constexpr Key insertKey{0, 82};
+inline constexpr Key deleteKey{0, 83};
+inline constexpr Key f1Key{0, 59};
+
+// Keys that are pressed together: after the first is read, the rest are waiting.
+using Batch = std::vector<Key>;
+
+inline Batch typed(std::string_view text) {
+  Batch keys;
+  for (const char c : text) keys.push_back(Key{static_cast<unsigned char>(c), 0});
+  return keys;
+}
+
+// One batch per key: each is pressed only once the program waits for it.
+inline std::vector<Batch> oneByOne(const Batch& keys) {
+  std::vector<Batch> batches;
+  for (const Key& key : keys) batches.push_back({key});
+  return batches;
+}
+
+inline Batch operator+(Batch a, const Batch& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A keyboard played from a script. The next batch is pressed when the program
+// waits for a key and none is waiting; the script running out ends the input.
+class ScriptedKeys : public KeySource {
+ public:
+  explicit ScriptedKeys(std::vector<Batch> batches, Batch typedAhead = {})
+      : batches_(batches.begin(), batches.end()), waiting_(typedAhead.begin(), typedAhead.end()) {}
+
+  bool keyWaiting() override { return !waiting_.empty(); }
+
+  Key readKey() override {
+    if (onRead) onRead();
+    if (waiting_.empty()) {
+      if (batches_.empty()) throw std::runtime_error("the key script ran out");
+      waiting_.assign(batches_.front().begin(), batches_.front().end());
+      batches_.pop_front();
+    }
+    const Key key = waiting_.front();
+    waiting_.pop_front();
+    return key;
+  }
+
+  std::size_t unread() const {
+    std::size_t count = waiting_.size();
+    for (const Batch& batch : batches_) count += batch.size();
+    return count;
+  }
+
+  std::function<void()> onRead;
+
+ private:
+  std::deque<Batch> batches_;
+  std::deque<Key> waiting_;
+};
+
+// Counts the beeps and keeps every screen handed over.
+class RecordingDisplay : public Display {
+ public:
+  void present(const Screen& screen) override { screens.push_back(screen); }
+  void beep() override { ++beeps; }
+
+  std::vector<Screen> screens;
+  int beeps = 0;
+};
+
+inline std::string cellText(const Screen& screen, int row, int column, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += static_cast<char>(screen.at(row, column + i).character);
+  return text;
+}
+
+}  // namespace jubilaire

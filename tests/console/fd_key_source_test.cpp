@@ -1,0 +1,91 @@
+#include "fd_key_source.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string_view>
+
+namespace jubilaire {
+namespace {
+
+struct PipeEnds {
+  PipeEnds() { EXPECT_EQ(pipe(fds), 0); }
+  int fds[2] = {-1, -1};
+};
+
+class Pipe : public testing::Test {
+ protected:
+  ~Pipe() override {
+    close(ends_[0]);
+    closeWriter();
+  }
+  void send(std::string_view bytes) { ASSERT_EQ(write(ends_[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void closeWriter() {
+    if (ends_[1] >= 0) close(ends_[1]);
+    ends_[1] = -1;
+  }
+  PipeEnds pipe_;
+  int* ends_ = pipe_.fds;
+  FdKeySource keys_{ends_[0], TypeAhead::Waiting};
+};
+
+TEST_F(Pipe, BytesAlreadySentAreWaitingKeys) {
+  EXPECT_FALSE(keys_.keyWaiting());
+  send("a\x1b[A");
+  EXPECT_TRUE(keys_.keyWaiting());
+  EXPECT_EQ(keys_.readKey(), (Key{'a', 0}));
+  EXPECT_TRUE(keys_.keyWaiting());
+  EXPECT_EQ(keys_.readKey(), (Key{0, 72}));
+  EXPECT_FALSE(keys_.keyWaiting());
+}
+
+TEST_F(Pipe, ScriptedKeysAreNeverWaiting) {
+  FdKeySource script(ends_[0], TypeAhead::InTurn);
+  send("\r\r");
+  EXPECT_FALSE(script.keyWaiting());
+  EXPECT_EQ(script.readKey(), (Key{13, 28}));
+  EXPECT_FALSE(script.keyWaiting());
+  EXPECT_EQ(script.readKey(), (Key{13, 28}));
+}
+
+TEST_F(Pipe, LoneEscapeArrivesAfterTheTimeout) {
+  send("\x1b");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(keys_.readKey(), (Key{27, 1}));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, escapeTimeout);
+}
+
+TEST_F(Pipe, EndOfInputAfterTheLastKeyIsAnError) {
+  send("y\x1b");
+  closeWriter();
+  EXPECT_EQ(keys_.readKey(), (Key{'y', 0}));
+  EXPECT_EQ(keys_.readKey(), (Key{27, 1}));
+  EXPECT_FALSE(keys_.keyWaiting());
+  EXPECT_THROW(keys_.readKey(), EndOfInput);
+  EXPECT_THROW(keys_.readKey(), EndOfInput);
+}
+
+TEST_F(Pipe, CtrlCIsTheBreakKey) {
+  send("\x03");
+  EXPECT_THROW(keys_.readKey(), BreakKey);
+}
+
+TEST_F(Pipe, WakeByteCallsBackWhileWaiting) {
+  int wake[2];
+  ASSERT_EQ(pipe2(wake, O_NONBLOCK), 0);
+  int wakes = 0;
+  FdKeySource keys(ends_[0], TypeAhead::Waiting, wake[0], [&] {
+    ++wakes;
+    send("k");
+  });
+  ASSERT_EQ(write(wake[1], "x", 1), 1);
+  EXPECT_EQ(keys.readKey(), (Key{'k', 0}));
+  EXPECT_EQ(wakes, 1);
+  close(wake[0]);
+  close(wake[1]);
+}
+
+}  // namespace
+}  // namespace jubilaire

@@ -1,0 +1,107 @@
+#include "terminal_session.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+namespace jubilaire {
+namespace {
+
+// A pseudo-terminal of a given size: the program's side and the bytes it sent.
+class Pty : public testing::Test {
+ protected:
+  void open(unsigned short columns, unsigned short rows) {
+    closeAll();
+    controller_ = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(controller_, 0);
+    ASSERT_EQ(grantpt(controller_), 0);
+    ASSERT_EQ(unlockpt(controller_), 0);
+    terminal_ = ::open(ptsname(controller_), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal_, 0);
+    const winsize size{rows, columns, 0, 0};
+    ASSERT_EQ(ioctl(terminal_, TIOCSWINSZ, &size), 0);
+    ASSERT_EQ(tcgetattr(terminal_, &before_), 0);
+  }
+  ~Pty() override { closeAll(); }
+
+  void closeAll() {
+    if (terminal_ >= 0) close(terminal_);
+    if (controller_ >= 0) close(controller_);
+    terminal_ = controller_ = -1;
+  }
+
+  std::string sent() {
+    std::string bytes;
+    pollfd ready{controller_, POLLIN, 0};
+    char buffer[256];
+    while (poll(&ready, 1, 0) > 0) {
+      const ssize_t count = read(controller_, buffer, sizeof buffer);
+      if (count <= 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    return bytes;
+  }
+
+  termios modes() const {
+    termios now{};
+    tcgetattr(terminal_, &now);
+    return now;
+  }
+
+  int controller_ = -1;
+  int terminal_ = -1;
+  termios before_{};
+};
+
+TEST_F(Pty, RawWhileTheSessionLastsAndRestoredAfter) {
+  open(80, 23);
+  {
+    TerminalSession session(terminal_, terminal_);
+    const termios raw = modes();
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+    EXPECT_GE(session.resizeFd(), 0);
+  }
+  const termios after = modes();
+  EXPECT_EQ(after.c_lflag, before_.c_lflag);
+  EXPECT_EQ(after.c_iflag, before_.c_iflag);
+  EXPECT_EQ(sent(), "\x1b[0m\x1b[0 q\x1b[?25h");
+}
+
+TEST_F(Pty, ATooSmallTerminalIsLeftUntouched) {
+  open(79, 40);
+  EXPECT_THROW(TerminalSession(terminal_, terminal_), TerminalTooSmall);
+  open(120, 22);
+  try {
+    TerminalSession session(terminal_, terminal_);
+    ADD_FAILURE() << "no TerminalTooSmall";
+  } catch (const TerminalTooSmall& e) {
+    EXPECT_STREQ(e.what(), "the terminal has 120 columns and 22 rows; at least 80 columns and 23 rows are needed");
+  }
+  EXPECT_EQ(modes().c_lflag, before_.c_lflag);
+  EXPECT_EQ(sent(), "");
+}
+
+TEST_F(Pty, ATerminalThatDoesNotKnowItsSizeIsTaken) {
+  open(0, 0);
+  EXPECT_NO_THROW(TerminalSession(terminal_, terminal_));
+}
+
+TEST_F(Pty, AResizeMakesTheResizeDescriptorReadable) {
+  open(80, 25);
+  TerminalSession session(terminal_, terminal_);
+  pollfd ready{session.resizeFd(), POLLIN, 0};
+  EXPECT_EQ(poll(&ready, 1, 0), 0);
+  raise(SIGWINCH);
+  EXPECT_EQ(poll(&ready, 1, 0), 1);
+}
+
+}  // namespace
+}  // namespace jubilaire

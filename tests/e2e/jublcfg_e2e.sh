@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# JUBLCFG end to end: the real binary in an 80x25 tmux pane, driven by send-keys.
+set -u
+JUBLCFG=$(realpath "$1")
+. "$(dirname "$0")/tmux_harness.sh"
+need_tool tmux tmux
+
+
+DEFAULTS=$'C:\\BBS\\MISC\\JUBLDT.ANS\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
+THANKS="                       Thank you for choosing Jubilaire!"
+
+new_case() {
+  case_name=$1
+  dir=$(mktemp -d)
+}
+
+tmux_do() { tmux -L "$E2E_SOCKET" "$@"; }
+
+# start_editor [COMMAND...]: JUBLCFG (or COMMAND) in the pane, with the terminal's
+# modes taken before it starts; waits for the form.
+start_editor() {
+  start_in_tmux "$case_name" "$dir" sh -c 'stty -a > .modes; echo $$ > .pid; exec "$@"' sh "${@:-$JUBLCFG}"
+  pane_tty=$(tmux_do display-message -p -t "$case_name" '#{pane_tty}')
+  wait_for_screen "Configuration" || fail "the form did not appear"
+}
+
+wait_for_screen() {
+  for _ in $(seq 1 50); do
+    screen_text "$case_name" | grep -qF "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# press KEY...: one key at a time, as an operator types; keys sent together
+# would be typed ahead, and a field throws typed-ahead keys away.
+press() {
+  for key in "$@"; do
+    tmux_do send-keys -t "$case_name" "$key"
+    sleep 0.15
+  done
+}
+
+# finish: waits for the end; sets $status and keeps the last screen.
+finish() {
+  wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
+  status=$(cat "$dir/.status")
+  screen_text "$case_name" > "$dir/.screen"
+}
+
+screen_row() { sed -n "${1}p" "$dir/.screen"; }
+
+expect_file() { expect_eq "$(od -An -c "$dir/JUBLDT.DAT" 2>&1)" "$(printf '%s' "$1" | od -An -c)" "JUBLDT.DAT"; }
+
+# The pane's terminal is back in the modes it had before, which are sane, and
+# shows its cursor.
+expect_sane_terminal() {
+  local modes
+  modes=$(stty -a -F "$pane_tty")
+  expect_eq "$modes" "$(cat "$dir/.modes")" "terminal modes"
+  expect_eq "$(tmux_do display-message -p -t "$case_name" '#{cursor_flag}')" 1 "cursor visible"
+  for mode in icanon echo isig icrnl ixon iexten opost; do
+    grep -qE "(^| )$mode( |$)" <<< "$modes" || fail "terminal left with -$mode"
+  done
+}
+
+no_file() { [ -e "$dir/JUBLDT.DAT" ] && fail "JUBLDT.DAT was written"; }
+
+new_case defaults
+start_editor
+screen_text "$case_name" -e > "$dir/.colours"
+grep -qF $'\e[94m\e[44m┌' "$dir/.colours" || fail "frame colours"
+grep -qF $'\e[97mEnter path/name for the ANSI file  : ' "$dir/.colours" || fail "label colours"
+grep -qF $'\e[96mEnter name/path for the ANSI file. Blank = Not available.' "$dir/.colours" || fail "help text colours"
+press Enter Enter Enter Enter y
+finish
+expect_eq "$status" 0 "exit status"
+expect_file "$DEFAULTS"
+expect_eq "$(screen_row 14)" "$THANKS" "thank-you line"
+expect_eq "$(screen_row 3)" "││                               Support Sites                                ││" "row 3"
+expect_sane_terminal
+
+new_case editing
+start_editor
+press BSpace BSpace BSpace T X T Left Left Left Left IC _ IC Home DC DC
+expect_eq "$(screen_text "$case_name" | sed -n 13p)" \
+  "││Enter path/name for the ANSI file  : \\BBS\\MISC\\JUBLDT_TXT                   ││" "row 13 while editing"
+press Tab Escape
+screen_text "$case_name" -e | sed -n 13,14p > "$dir/.colours"
+grep -qF $'\e[37m\\BBS\\MISC\\JUBLDT_TXT' "$dir/.colours" || fail "edited answer not light grey"
+press Home D : BTab x n Enter y
+finish
+expect_eq "$status" 0 "exit status"
+expect_file $'\\BBS\\MISC\\JUBLDT_TXT\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nD:C:\\BBS\\MISC\\JUBLDT.RIP\r\nn\r\n'
+
+new_case restart-then-quit
+printf 'old\r\n' > "$dir/JUBLDT.DAT"
+start_editor
+press X Enter Enter Enter Enter Enter q n
+wait_for_screen "Q)uit or R)estart ?" || fail "no quit-or-restart question"
+press r
+expect_eq "$(screen_text "$case_name" | sed -n 13p)" \
+  "││Enter path/name for the ANSI file  : C:\\BBS\\MISC\\JUBLDT.ANS                 ││" "row 13 after restart"
+press Enter Enter Enter Enter N Q
+finish
+expect_eq "$status" 0 "exit status"
+expect_file $'old\r\n'
+expect_eq "$(screen_row 14)" "$THANKS" "thank-you line"
+
+new_case resize
+start_editor
+tmux_do resize-window -t "$case_name" -x 50 -y 15
+sleep 0.3
+tmux_do resize-window -t "$case_name" -x 80 -y 25
+sleep 0.3
+screen_text "$case_name" > "$dir/.screen"
+expect_eq "$(screen_row 13)" \
+  "││Enter path/name for the ANSI file  : C:\\BBS\\MISC\\JUBLDT.ANS                 ││" "row 13 after a resize"
+expect_eq "$(screen_row 23)" "└$(printf '─%.0s' $(seq 1 78))┘" "row 23 after a resize"
+press Enter Enter Enter Enter y
+finish
+expect_eq "$status" 0 "exit status"
+expect_file "$DEFAULTS"
+
+new_case scripted
+start_in_tmux "$case_name" "$dir" sh -c "printf '\\r\\r\\r\\ry' | \"\$1\"" sh "$JUBLCFG"
+finish
+expect_eq "$status" 0 "exit status"
+expect_file "$DEFAULTS"
+
+new_case script-ends-early
+start_in_tmux "$case_name" "$dir" sh -c "printf '\\r\\r' | \"\$1\"" sh "$JUBLCFG"
+finish
+expect_eq "$status" 1 "exit status"
+grep -q 'input ended' "$dir/.stderr" || fail "no message for the end of input"
+no_file
+
+new_case ctrl-c
+start_editor
+press a C-c
+finish
+expect_eq "$status" 130 "exit status"
+no_file
+expect_sane_terminal
+
+for signal in TERM HUP; do
+  new_case "sig$signal"
+  start_editor
+  press a
+  kill -s "$signal" "$(cat "$dir/.pid")"
+  finish
+  expect_eq "$status" "$((128 + $(kill -l "$signal")))" "exit status"
+  no_file
+  expect_sane_terminal
+done
+
+new_case read-only-file
+printf 'kept\r\n' > "$dir/JUBLDT.DAT"
+chmod 444 "$dir/JUBLDT.DAT"
+start_editor
+press Enter Enter Enter Enter Y
+finish
+expect_eq "$status" 1 "exit status"
+expect_file $'kept\r\n'
+grep -q 'JUBLDT.DAT' "$dir/.stderr" || fail "standard error does not name JUBLDT.DAT: $(cat "$dir/.stderr")"
+grep -q 'denied' "$dir/.stderr" || fail "standard error does not name the cause: $(cat "$dir/.stderr")"
+expect_sane_terminal
+
+new_case small-terminal
+dir=$(mktemp -d)
+LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_name" -x 70 -y 20 \
+  "cd $(printf %q "$dir") && $(printf %q "$JUBLCFG") 2>&1; echo \$? > .status; exec sleep 600"
+finish
+expect_eq "$status" 1 "exit status"
+expect_eq "$(screen_text "$case_name" -J | head -n 1)" \
+  "JUBLCFG: the terminal has 70 columns and 20 rows; at least 80 columns and 23 rows are needed" "message"
+
+end_checks JUBLCFG

@@ -40,12 +40,14 @@ for program in "${programs[@]}"; do
   [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
 done
 
-# The installed link runs the program: with no JUBLDT.DAT, JUBL logs an Error 1.
-if [ -e "$prefix/bin/jubl" ]; then
-  mkdir "$scratch/run"
-  (cd "$scratch/run" && "$prefix/bin/jubl" >/dev/null 2>&1)
-  [ $? = 1 ] && [ -s "$scratch/run/ERRORS.DAT" ] || fail "the installed jubl did not run as JUBL"
-fi
+# The installed links run the programs: with no JUBLDT.DAT, JUBL logs an Error 1;
+# JUBLCFG given Enter four times and "Y" saves the 75-byte defaults.
+mkdir "$scratch/run"
+(cd "$scratch/run" && "$prefix/bin/jubl" >/dev/null 2>&1)
+[ $? = 1 ] && [ -s "$scratch/run/ERRORS.DAT" ] || fail "the installed jubl did not run as JUBL"
+(cd "$scratch/run" && printf '\r\r\r\rY' | "$prefix/bin/jublcfg" >/dev/null 2>&1) ||
+  fail "the installed jublcfg did not end normally"
+[ "$(wc -c < "$scratch/run/JUBLDT.DAT" 2>/dev/null)" = 75 ] || fail "the installed jublcfg did not save the defaults"
 
 man1="$prefix/share/man/man1"
 for page in JUBL JUBLCFG; do

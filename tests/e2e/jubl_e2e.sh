@@ -11,11 +11,6 @@ ERROR1_LINE="Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERR
 ERROR2_LINE="Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT."
 HEADER_RULE="---------------------------------------------------------[ Jubilaire v2.0 ]--"
 
-# new_case NAME: a fresh working directory in $dir.
-new_case() {
-  case_name=$1
-  dir=$(mktemp -d)
-}
 
 write_settings() { printf '%s\r\n' "$@" > "$dir/JUBLDT.DAT"; }
 

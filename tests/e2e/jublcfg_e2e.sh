@@ -9,10 +9,6 @@ need_tool tmux tmux
 DEFAULTS=$'C:\\BBS\\MISC\\JUBLDT.ANS\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
 THANKS="                       Thank you for choosing Jubilaire!"
 
-new_case() {
-  case_name=$1
-  dir=$(mktemp -d)
-}
 
 tmux_do() { tmux -L "$E2E_SOCKET" "$@"; }
 
@@ -167,7 +163,6 @@ grep -q 'denied' "$dir/.stderr" || fail "standard error does not name the cause:
 expect_sane_terminal
 
 new_case small-terminal
-dir=$(mktemp -d)
 LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_name" -x 70 -y 20 \
   "cd $(printf %q "$dir") && $(printf %q "$JUBLCFG") 2>&1; echo \$? > .status; exec sleep 600"
 finish

@@ -1,5 +1,5 @@
 # Helpers for end-to-end tests: the real binary in a private tmux server, 80x25.
-# Source it; it defines need_tool, start_in_tmux, wait_for_file, screen_text, stop_tmux,
+# Source it; it defines need_tool, new_case, start_in_tmux, wait_for_file, screen_text, stop_tmux,
 # and the checks fail, expect_eq and end_checks, which count failures by $case_name.
 
 E2E_SKIP=77
@@ -17,10 +17,17 @@ need_tool() {
 }
 
 E2E_SOCKET="e2e-$$-$RANDOM"
-E2E_CONF=$(mktemp)
+E2E_SCRATCH=$(mktemp -d)
+E2E_CONF="$E2E_SCRATCH/tmux.conf"
 echo "set -g status off" > "$E2E_CONF"
 stop_tmux() { tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true; }
-trap 'stop_tmux; rm -f "$E2E_CONF"' EXIT
+trap 'stop_tmux; rm -rf "$E2E_SCRATCH"' EXIT
+
+# new_case NAME: starts the checks of one case in a fresh working directory, $dir.
+new_case() {
+  case_name=$1
+  dir=$(mktemp -d "$E2E_SCRATCH/$1.XXXXXX")
+}
 
 # start_in_tmux NAME DIR COMMAND...: runs COMMAND in DIR in a new 80x25 session NAME;
 # its exit status lands in DIR/.status when it ends, and the pane stays open.

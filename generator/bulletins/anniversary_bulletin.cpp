@@ -21,15 +21,23 @@ const std::string services = ", Online Games/Graphic Related Messages/Files";
 const std::string white = "\033[1;37m";
 const std::string blue = "\033[0;34m";
 
-// The outline: its top and bottom edges, the piece between the groups, and
-// the right edge of each letter row, slanting in towards the bottom.
-const std::string outlineTop = "▄" + repeated("▀", 35) + "▄" + repeated("▀", 40) + "▄";
-const std::string outlineBottom = "▀" + repeated("▄", 35) + "▀" + repeated("▄", 37) + "▀";
+// The outline's columns follow from the width of the first group: its
+// letters start in column 3 and the divider stands one blank after them.
+const std::size_t northWidth = textCells(artRow(heavyStyle(), northGroup, 1, 0)).size();
+const std::size_t dividerColumn = 3 + northWidth + 1;
+const std::size_t gableColumn = dividerColumn + 2;
 const std::string groupDivider = " █ ";
+constexpr std::size_t outlineTopEnd = 79;
+constexpr std::size_t outlineBottomEnd = 76;
 
-// The screen column where the second group starts, and each letter row's
-// right edge piece with the column where it starts.
-constexpr std::size_t gableColumn = 40;
+// The top and bottom edges turn at both ends and at the divider.
+const std::string outlineTop = "▄" + repeated("▀", dividerColumn - 3) + "▄" +
+                               repeated("▀", outlineTopEnd - dividerColumn - 1) + "▄";
+const std::string outlineBottom = "▀" + repeated("▄", dividerColumn - 3) + "▀" +
+                                  repeated("▄", outlineBottomEnd - dividerColumn - 1) + "▀";
+
+// Each letter row's right edge piece and the column where it starts,
+// slanting in towards the bottom.
 struct EdgePiece {
   std::size_t column;
   std::string cells;

@@ -93,6 +93,32 @@ TEST(AnniversaryBulletin, OutlineClosesAroundTheLetters) {
   }
 }
 
+// The screen columns of a row that hold `mark`.
+std::vector<int> columnsOf(const AnsiScreen& screen, int row, const std::string& mark) {
+  const auto cells = textCells(screen.rowText(row));
+  std::vector<int> columns;
+  for (int column = 1; column <= static_cast<int>(cells.size()); ++column) {
+    if (cells[column - 1] == mark) {
+      columns.push_back(column);
+    }
+  }
+  return columns;
+}
+
+// The outline turns down between the letter groups, passes between them on
+// every letter row and turns up again under them.
+TEST(AnniversaryBulletin, OutlineDividesTheLetterGroups) {
+  const AnsiScreen screen(anniversaryBulletin.ansiLines);
+  const auto turnsDown = columnsOf(screen, 2, "▄");
+  ASSERT_EQ(turnsDown.size(), 3u);
+  const int divider = turnsDown[1];
+  EXPECT_EQ(columnsOf(screen, 8, "▀"), (std::vector<int>{2, divider, 76}));
+  for (int row = 3; row <= 7; ++row) {
+    EXPECT_EQ(marks(screen, row, divider - 1, divider + 1), " █ ") << row;
+    EXPECT_EQ(screen.cell(row, divider).foreground, 1) << row;
+  }
+}
+
 TEST(SupportBoard, AddressFitsItsLines) {
   EXPECT_LE(location.size() + phone.size(), 33u);
   const std::string& rip = anniversaryBulletin.ripLines[4];

@@ -64,7 +64,7 @@ int noShift(int) { return 0; }
 const std::vector<RenderCase> renderCases{
     {"Anniversary", &anniversaryBulletin, &heavyStyle(), "NORTHGABLE", 1, 2, 3, 2,
      [](int letter) { return letter < 5 ? 1 : 3; }, [](int, int) { return 15; }, 0, std::nullopt,
-     {{1, 3, 19, 3, 0}, {2, 2, 79, 1, 0}, {3, 1, 1, 1, 0}, {3, 38, 38, 1, 0}, {3, 79, 79, 1, 0},
+     {{1, 3, 19, 3, 0}, {2, 2, 79, 1, 0}, {3, 1, 1, 1, 0}, {3, 32, 32, 1, 0}, {3, 79, 79, 1, 0},
       {4, 78, 79, 1, 0}, {7, 1, 1, 1, 0}, {7, 77, 78, 1, 0}, {8, 2, 76, 1, 0}, {9, 1, 79, 3, 0}}},
     {"RemembranceDay", &remembranceDayBulletin, &fourRowStyle(), "REMEMBRANCE DAY", 4, 2, 2, 5, noShift,
      [](int, int) { return 12; }, 4, 0,

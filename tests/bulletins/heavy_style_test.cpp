@@ -22,13 +22,15 @@ std::vector<std::size_t> markRuns(const std::string& row) {
   return runs;
 }
 
-TEST(HeavyStyle, GlyphsAreFiveEqualRowsOfBlocks) {
+TEST(HeavyStyle, GlyphsAreFiveRowsOfOneToFiveColumnsOfBlocks) {
   for (const char capital : std::string("NORTHGABLE")) {
     ASSERT_TRUE(heavyStyle().glyphs.contains(capital)) << capital;
   }
   for (const auto& [capital, rows] : heavyStyle().glyphs) {
     ASSERT_EQ(rows.size(), 5u) << capital;
     const std::size_t width = textCells(rows[0]).size();
+    EXPECT_GE(width, 1u) << capital;
+    EXPECT_LE(width, 5u) << capital;
     for (const auto& row : rows) {
       const auto cells = textCells(row);
       EXPECT_EQ(cells.size(), width) << capital;
@@ -39,13 +41,25 @@ TEST(HeavyStyle, GlyphsAreFiveEqualRowsOfBlocks) {
   }
 }
 
+// Only N's diagonal, which needs a counter on each side, thins its stems.
 TEST(HeavyStyle, StrokesAreTwoCellsWide) {
   for (const auto& [capital, rows] : heavyStyle().glyphs) {
+    if (capital == 'N') {
+      continue;
+    }
     for (const auto& row : rows) {
       for (const std::size_t run : markRuns(row)) {
         EXPECT_GE(run, 2u) << capital << " \"" << row << "\"";
       }
     }
+  }
+}
+
+TEST(HeavyStyle, NKeepsBothStemsFullHeight) {
+  for (const auto& row : heavyStyle().glyphs.at('N')) {
+    const auto cells = textCells(row);
+    EXPECT_EQ(cells.front(), "█") << row;
+    EXPECT_EQ(cells.back(), "█") << row;
   }
 }
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree and the manual pages.
+# Usage: install_test.sh BUILD_DIR PROGRAM...
+set -u
+build_dir=$1
+shift
+programs=("$@")
+
+for tool in man:man-db groff:groff-base; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 && continue
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: ${tool%%:*} is missing (Debian package ${tool#*:})"
+    exit 1
+  fi
+  echo "SKIP: ${tool%%:*} is missing (install the Debian package ${tool#*:})"
+  exit 77
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+
+# expect_link DIR NAME: DIR/NAME exists and DIR/lower-case NAME links to it.
+expect_link() {
+  local dir=$1 name=$2 lower
+  lower=$(printf %s "$name" | tr '[:upper:]' '[:lower:]')
+  [ -f "$dir/$name" ] || fail "$dir/$name not installed"
+  [ "$(readlink "$dir/$lower")" = "$name" ] || fail "$dir/$lower does not link to $name"
+}
+
+for program in "${programs[@]}"; do
+  expect_link "$prefix/bin" "$program"
+  [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
+done
+
+# The installed links run the programs: with no JUBLDT.DAT, JUBL logs an Error 1;
+# JUBLCFG given Enter four times and "Y" saves the 75-byte defaults.
+mkdir "$scratch/run"
+(cd "$scratch/run" && "$prefix/bin/jubl" >/dev/null 2>&1)
+[ $? = 1 ] && [ -s "$scratch/run/ERRORS.DAT" ] || fail "the installed jubl did not run as JUBL"
+(cd "$scratch/run" && printf '\r\r\r\rY' | "$prefix/bin/jublcfg" >/dev/null 2>&1) ||
+  fail "the installed jublcfg did not end normally"
+[ "$(wc -c < "$scratch/run/JUBLDT.DAT" 2>/dev/null)" = 75 ] || fail "the installed jublcfg did not save the defaults"
+
+man1="$prefix/share/man/man1"
+for page in JUBL JUBLCFG; do
+  expect_link "$man1" "$page.1"
+  for name in "$page.1" "$(printf %s "$page" | tr '[:upper:]' '[:lower:]').1"; do
+    rendered=$(MANWIDTH=80 man --warnings=w -l "$man1/$name" 2>"$scratch/warnings")
+    [ -s "$scratch/warnings" ] && fail "man -l $name warns: $(cat "$scratch/warnings")"
+    grep -q "^$page(1)" <<<"$rendered" || fail "man -l $name shows no $page(1) header"
+    grep -q '^EXIT STATUS' <<<"$rendered" || fail "man -l $name has no EXIT STATUS section"
+  done
+  if command -v mandoc >/dev/null 2>&1; then
+    lint=$(mandoc -T lint "$man1/$page.1" 2>&1) || fail "mandoc -T lint $page.1: $lint"
+    [ -z "$lint" ] || fail "mandoc -T lint $page.1: $lint"
+  fi
+done
+
+installed=$(cd "$prefix" && find . ! -type d | sort)
+expected=$( { for p in "${programs[@]}"; do
+  echo "./bin/$p"; echo "./bin/$(printf %s "$p" | tr '[:upper:]' '[:lower:]')"; done
+  printf './share/man/man1/%s\n' JUBL.1 jubl.1 JUBLCFG.1 jublcfg.1; } | sort)
+[ "$installed" = "$expected" ] || fail "installed tree differs: $(diff <(echo "$expected") <(echo "$installed") | tail -n +2)"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "install checks passed"

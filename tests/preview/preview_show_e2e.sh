@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# jubl-preview --show in an 80x25 tmux pane: each holiday's ANSI bulletin looks as
+# it does when tmux itself is sent the file, a key ends the preview, and the
+# terminal is left as it was (modes, colours and screen).
+set -u
+PREVIEW=$(realpath "$1")
+. "$(dirname "$0")/../e2e/tmux_harness.sh"
+need_tool tmux tmux
+need_tool iconv libc-bin
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+dir=$(mktemp -d)
+trap 'stop_tmux; rm -rf "$dir" "$E2E_CONF"' EXIT
+
+# One day of each holiday and a plain day: the preview's screen against the ANSI
+# file as tmux shows it, letter for letter.
+for date in 07-08-2020 11-11-2020 12-24-2020 01-01-2020 07-01-2020 04-12-2020 09-07-2020 10-12-2020 \
+  05-25-2020 08-03-2020 03-03-2020; do
+  mkdir "$dir/$date"
+  "$PREVIEW" "$date" "$dir/$date" >/dev/null || fail "$date: jubl-preview could not write the bulletins"
+  iconv -f CP437 -t UTF-8 "$dir/$date/JUBLDT.ANS" > "$dir/$date/ansi.txt"
+  start_in_tmux "file-$date" "$dir/$date" sh -c "printf '\033[H\033[2J'; cat ansi.txt; sleep 600"
+  start_in_tmux "show-$date" "$dir/$date" "$PREVIEW" --show "$date"
+done
+sleep 1
+for date in "$dir"/??-??-????; do
+  date=$(basename "$date")
+  [ "$(screen_text "show-$date")" = "$(screen_text "file-$date")" ] ||
+    fail "$date: --show differs from the file: $(diff <(screen_text "file-$date") <(screen_text "show-$date"))"
+done
+
+# A shell that notes the terminal's modes before and after the preview.
+cat > "$dir/show.sh" <<SCRIPT
+echo before-preview
+stty -g > before
+"$PREVIEW" --show 07-01-2020
+echo \$? > shown
+stty -g > after
+echo after-preview
+SCRIPT
+start_in_tmux restore "$dir" bash show.sh
+sleep 1
+shown=$(screen_text restore)
+[ "$(head -n 5 <<<"$shown")" = "$(screen_text show-07-01-2020 | head -n 5)" ] || fail "the bulletin is not shown: $shown"
+grep -q before-preview <<<"$shown" && fail "the bulletin is not drawn on a screen of its own"
+[ -e "$dir/shown" ] && fail "jubl-preview ended before a key was pressed"
+
+tmux -L "$E2E_SOCKET" send-keys -t restore Up
+wait_for_file "$dir/.status" || fail "the shell did not end after the key"
+after=$(screen_text restore -e)
+[ "$(cat "$dir/shown" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$dir/shown" 2>/dev/null), expected 0"
+[ "$(cat "$dir/before")" = "$(cat "$dir/after")" ] || fail "terminal modes changed: $(cat "$dir/before") -> $(cat "$dir/after")"
+grep -q before-preview <<<"$after" || fail "the screen from before the preview is not back"
+grep -q after-preview <<<"$after" || fail "the shell did not go on after the preview"
+grep -q $'\e\\[' <<<"$after" && fail "colours left set after the preview: $(cat -v <<<"$after")"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "jubl-preview --show checks passed"

@@ -1,0 +1,195 @@
+#include "preview.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "bulletin_writer.h"
+#include "clock.h"
+#include "generator_run.h"
+#include "holiday_bulletins.h"
+
+namespace jubilaire {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Each test runs in a fresh working directory of its own.
+class InScratchDirectory : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string path = (fs::temp_directory_path() / "preview-test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(path.data()), nullptr);
+    scratch_ = path;
+    previous_ = fs::current_path();
+    fs::current_path(scratch_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(scratch_);
+  }
+
+  static Outcome preview(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int status = runPreview(arguments, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  // Name and bytes of every file in the directory.
+  static std::map<std::string, std::string> filesIn(const fs::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  }
+
+  // What the real generator run writes on the date, with the preview's file names.
+  static std::map<std::string, std::string> generatorFiles(const std::string& date, bool clear) {
+    fs::create_directory("jubl");
+    std::ofstream(std::string(settingsFileName), std::ios::binary)
+        << settingsFileText(previewSettings("jubl", clear));
+    Console console;
+    std::ostringstream diagnostics;
+    EXPECT_EQ(runGenerator(console, FixedClock(date, "23:59:59"), diagnostics), 0) << diagnostics.str();
+    return filesIn("jubl");
+  }
+
+ private:
+  fs::path scratch_;
+  fs::path previous_;
+};
+
+struct Day {
+  std::string date;
+  std::string holiday;
+};
+
+void PrintTo(const Day& day, std::ostream* out) { *out << day.date << " " << day.holiday; }
+
+class PreviewOfADay : public InScratchDirectory, public testing::WithParamInterface<std::tuple<Day, bool>> {};
+
+TEST_P(PreviewOfADay, NamesTheHolidayAndWritesWhatJublWrites) {
+  const auto& [day, clear] = GetParam();
+  fs::create_directory("out");
+  std::vector<std::string> arguments = {day.date, "out"};
+  if (clear) arguments.insert(arguments.begin(), "--clear");
+
+  const Outcome outcome = preview(arguments);
+
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, day.date + ": " + day.holiday +
+                             "\nwrote out/JUBLDT.ASC\nwrote out/JUBLDT.ANS\nwrote out/JUBLDT.RIP\n");
+  const std::string year = day.date.substr(6);
+  EXPECT_EQ(outcome.err.empty(), year >= "1994" && year <= "2020") << outcome.err;
+  EXPECT_EQ(filesIn("out"), generatorFiles(day.date, clear));
+  EXPECT_FALSE(fs::exists("ERRORS.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryHolidayAndAPlainDay, PreviewOfADay,
+    testing::Combine(testing::Values(Day{"07-08-2020", "Anniversary of Northgable BBS"},
+                                     Day{"11-11-1999", "Remembrance Day"}, Day{"12-26-2020", "Season's Greetings"},
+                                     Day{"01-01-1994", "New Year's Day"}, Day{"07-01-2005", "Canada Day"},
+                                     Day{"04-12-2020", "Easter"}, Day{"09-08-2010", "Labour Day"},
+                                     Day{"10-04-2000", "Thanksgiving"}, Day{"05-27-1996", "Victoria Day"},
+                                     Day{"08-08-2012", "Civic Holiday"}, Day{"03-03-2020", "no holiday"},
+                                     Day{"02-29-2000", "no holiday"}, Day{"04-11-1993", "no holiday"},
+                                     Day{"11-11-1990", "Remembrance Day"}),
+                     testing::Bool()),
+    [](const auto& info) {
+      std::string name = std::get<0>(info.param).date + (std::get<1>(info.param) ? "_clear" : "");
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
+
+// JUBL refuses the year, so the writer itself says what the files would hold.
+TEST_F(InScratchDirectory, AYearAfterTheTableWarnsAndShowsTheFixedHolidaysOnly) {
+  fs::create_directories("out");
+  fs::create_directories("writer");
+  writeHolidayBulletins(*holidayBulletin(Holiday::CanadaDay), previewSettings("writer", false));
+
+  const Outcome canadaDay = preview({"07-01-2021", "out"});
+  const Outcome easter = preview({"04-04-2021"});
+
+  EXPECT_EQ(canadaDay.status, 0);
+  EXPECT_EQ(canadaDay.out.substr(0, canadaDay.out.find('\n')), "07-01-2021: Canada Day");
+  EXPECT_EQ(canadaDay.err,
+            "jubl-preview: the movable holidays are known for 1994 to 2020 only; 2021 has the fixed-date "
+            "holidays only\n");
+  EXPECT_EQ(filesIn("out"), filesIn("writer"));
+  EXPECT_EQ(easter.out.substr(0, easter.out.find('\n')), "04-04-2021: no holiday");
+}
+
+TEST_F(InScratchDirectory, AWrongDateIsOneLineOnStandardErrorAndStatus2) {
+  for (const std::string date : {"2-3-2000", "02-30-2000", "13-01-2000", "02-29-2001", "00-10-2000", "07-01-20x0",
+                                 "07/01/2020", "07-01-2020 "}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{date}, std::vector<std::string>{"--show", date}}) {
+      const Outcome outcome = preview(arguments);
+      EXPECT_EQ(outcome.status, 2) << date;
+      EXPECT_EQ(outcome.out, "") << date;
+      EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    }
+  }
+  EXPECT_TRUE(fs::is_empty("."));
+}
+
+TEST_F(InScratchDirectory, ReadsNoSettingsAndLogsNothing) {
+  std::ofstream(std::string(settingsFileName), std::ios::binary) << "nowhere\\a\r\n";
+
+  const Outcome written = preview({"07-01-2020"});
+  const Outcome failed = preview({"07-01-2020", "missing"});
+
+  EXPECT_EQ(written.status, 0);
+  EXPECT_TRUE(fs::exists("JUBLDT.ASC"));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "jubl-preview: missing/JUBLDT.ASC: No such file or directory\n");
+  EXPECT_FALSE(fs::exists("ERRORS.DAT"));
+}
+
+TEST_F(InScratchDirectory, ListsTheHolidaysOfAYear) {
+  const Outcome year2020 = preview({"--list", "2020"});
+  const Outcome year1990 = preview({"--list", "1990"});
+
+  EXPECT_EQ(year2020.status, 0);
+  EXPECT_EQ(year2020.err, "");
+  EXPECT_EQ(year2020.out,
+            "01-01-2020  New Year's Day\n04-12-2020  Easter\n05-25-2020  Victoria Day\n07-01-2020  Canada Day\n"
+            "07-08-2020  Anniversary of Northgable BBS\n08-03-2020  Civic Holiday\n09-07-2020  Labour Day\n"
+            "10-12-2020  Thanksgiving\n11-11-2020  Remembrance Day\n12-24-2020  Season's Greetings\n"
+            "12-25-2020  Season's Greetings\n12-26-2020  Season's Greetings\n");
+  EXPECT_EQ(year1990.status, 0);
+  EXPECT_NE(year1990.err, "");
+  EXPECT_EQ(std::count(year1990.out.begin(), year1990.out.end(), '\n'), 7);
+  EXPECT_EQ(preview({"--list", "20"}).status, 2);
+}
+
+TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, {"--list"}, {"--bogus", "07-01-2020"}, {"07-01-2020", "a", "b"},
+        {"--show", "07-01-2020", "dir"}, {"--list", "2020", "--show", "07-01-2020"}}) {
+    const Outcome outcome = preview(arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+  }
+  const Outcome help = preview({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: jubl-preview [--clear] DATE [DIR]\n"));
+}
+
+}  // namespace
+}  // namespace jubilaire

@@ -1,0 +1,145 @@
+#include "preview.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "bulletin_writer.h"
+#include "clock.h"
+#include "command_line.h"
+#include "file_system.h"
+#include "holiday_bulletins.h"
+#include "holiday_names.h"
+#include "preview_date.h"
+#include "show.h"
+
+namespace jubilaire {
+
+namespace {
+
+constexpr int wrongArgument = 2;
+constexpr int writeFailed = 1;
+
+std::string inDirectory(std::string_view directory, std::string_view name) {
+  if (directory.empty() || directory == ".") return std::string(name);
+  const bool separated = directory.ends_with('/') || directory.ends_with('\\');
+  return std::string(directory) + (separated ? "" : "/") + std::string(name);
+}
+
+void warnOutsideTable(int year, std::ostream& err) {
+  if (year >= firstMovableYear && year <= lastMovableYear) return;
+  err << "jubl-preview: the movable holidays are known for 1994 to 2020 only; " << year
+      << " has the fixed-date holidays only\n";
+}
+
+// The date's year after checking it; nullopt after a message when there is none.
+std::optional<int> checkedYear(const std::string& date, std::ostream& err) {
+  const auto year = yearOfDate(date);
+  if (!year) {
+    err << "jubl-preview: " << (hasDateForm(date) ? date + " is a day the calendar does not have"
+                                                  : "'" + date + "' is not a date of the form MM-DD-YYYY")
+        << "\n";
+    return std::nullopt;
+  }
+  warnOutsideTable(*year, err);
+  return year;
+}
+
+int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+  if (!checkedYear(command.date, err)) return wrongArgument;
+  const Settings settings = previewSettings(command.directory, command.clear);
+  const Holiday holiday = writePreview(command.date, settings);
+  out << command.date << ": " << holidayName(holiday) << "\n";
+  for (const std::string* path : {&settings.asciiFile, &settings.ansiFile, &settings.ripFile})
+    out << "wrote " << *path << "\n";
+  return 0;
+}
+
+// A directory of its own for the files behind --show, gone again afterwards.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() : path_((std::filesystem::temp_directory_path() / "jubl-preview.XXXXXX").string()) {
+    if (!mkdtemp(path_.data())) throw FileError(path_ + ": cannot make a scratch directory");
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The ANSI file JUBL writes on the date, as its bytes.
+std::string ansiBulletin(const PreviewCommand& command) {
+  const ScratchDirectory scratch;
+  const Settings settings = previewSettings(scratch.path(), command.clear);
+  writePreview(command.date, settings);
+  return readFile(settings.ansiFile);
+}
+
+int showCommand(const PreviewCommand& command, std::ostream& err) {
+  if (!checkedYear(command.date, err)) return wrongArgument;
+  showOnTerminal(ansiBulletin(command));
+  return 0;
+}
+
+int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+  const auto year = parseYear(command.date);
+  if (!year) {
+    err << "jubl-preview: '" << command.date << "' is not a year of four digits\n";
+    return wrongArgument;
+  }
+  warnOutsideTable(*year, err);
+  for (const std::string& day : daysOfYear(*year))
+    if (const Holiday holiday = findHoliday(day); holiday != Holiday::None)
+      out << day << "  " << holidayName(holiday) << "\n";
+  return 0;
+}
+
+int runCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+  switch (command.action) {
+    case PreviewCommand::Action::Write:
+      return writeCommand(command, out, err);
+    case PreviewCommand::Action::Show:
+      return showCommand(command, err);
+    case PreviewCommand::Action::List:
+      return listCommand(command, out, err);
+    case PreviewCommand::Action::Help:
+      out << previewUsage;
+      return 0;
+  }
+  return wrongArgument;
+}
+
+}  // namespace
+
+int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const auto command = parseCommandLine(arguments, err);
+  if (!command) return wrongArgument;
+  try {
+    return runCommand(*command, out, err);
+  } catch (const FileError& error) {
+    err << "jubl-preview: " << error.what() << "\n";
+    return writeFailed;
+  }
+}
+
+Settings previewSettings(std::string_view directory, bool clear) {
+  return Settings{.ansiFile = inDirectory(directory, "JUBLDT.ANS"),
+                  .asciiFile = inDirectory(directory, "JUBLDT.ASC"),
+                  .ripFile = inDirectory(directory, "JUBLDT.RIP"),
+                  .clearScreen = clear ? "Y" : "N"};
+}
+
+Holiday writePreview(const std::string& dateString, const Settings& settings) {
+  const Holiday holiday = findHoliday(dateString);
+  if (const HolidayBulletin* bulletin = holidayBulletin(holiday)) {
+    writeHolidayBulletins(*bulletin, settings);
+  } else {
+    writeNoHolidayBulletins(settings, FixedClock(dateString, "00:00:00"));
+  }
+  return holiday;
+}
+
+}  // namespace jubilaire

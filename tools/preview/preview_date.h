@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jubilaire {
+
+inline constexpr int firstMovableYear = 1994;
+inline constexpr int lastMovableYear = 2020;
+
+// Two digits, hyphen, two digits, hyphen, four digits.
+bool hasDateForm(std::string_view text);
+
+// The year of a date of that form when the calendar has the day (02-30-2000 it
+// has not); nullopt otherwise.
+std::optional<int> yearOfDate(std::string_view dateString);
+
+// A year written as four digits; nullopt for anything else.
+std::optional<int> parseYear(std::string_view text);
+
+// Every day of the year as "MM-DD-YYYY", in order.
+std::vector<std::string> daysOfYear(int year);
+
+}  // namespace jubilaire

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <sstream>
 
 #include "clock.h"
 #include "console.h"
@@ -11,7 +12,10 @@ int main() {
   const jubilaire::SystemClock clock;
   jubilaire::TerminalDisplay display(STDOUT_FILENO);
   jubilaire::Console console(&display);
-  const int status = jubilaire::runGenerator(console, clock, std::cerr);
+  // Held back until the screen is finished, which would otherwise paint over it.
+  std::ostringstream diagnostics;
+  const int status = jubilaire::runGenerator(console, clock, diagnostics);
   display.finish(console.screen());
+  std::cerr << diagnostics.str();
   return status;
 }

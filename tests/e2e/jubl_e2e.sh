@@ -117,6 +117,16 @@ run_jubl '2020-03-03 10:00:00'
 expect_eq "$status" 3 "exit status"
 grep -q 'ERRORS.DAT' "$dir/.stderr" || fail "standard error does not name ERRORS.DAT"
 
+# On a terminal the report must outlast the final screen, not be painted over.
+new_case errors-dat-directory-on-terminal
+mkdir "$dir/ERRORS.DAT"
+start_in_tmux "$case_name" "$dir" bash -c 'exec 2>/dev/tty; exec faketime "$0" "$1"' '2020-03-03 10:00:00' "$JUBL"
+wait_for_file "$dir/.status" || fail "JUBL did not end"
+screen_text "$case_name" > "$dir/.screen"
+expect_eq "$(cat "$dir/.status")" 3 "exit status"
+expect_eq "$(screen_row 18)" "  $ERROR1_LINE" "row 18"
+expect_eq "$(screen_row 19)" "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory" "row 19"
+
 new_case year-2021
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
 run_jubl '2021-01-01 00:00:05'

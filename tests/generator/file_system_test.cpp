@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "scratch_directory.h"
 
@@ -49,7 +53,6 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndLeaveTheOldOneWhole) {
       {"BBS\\MISC\\JUBLDT.ASC", "BBS\\MISC\\JUBLDT.ASC: Permission denied"},
       {"NOPE\\X.ASC", "NOPE\\X.ASC: No such file or directory"},
       {"BBS\\MISC", "BBS\\MISC: Is a directory"},
-      {"/dev/full", "/dev/full: No space left on device"},
   };
   for (const auto& [path, message] : cases) {
     try {
@@ -61,7 +64,6 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndLeaveTheOldOneWhole) {
   }
   EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "old contents, longer than the new");
   EXPECT_FALSE(fs::exists("NOPE"));
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST_F(FileSystemTest, AFailedWriteLeavesNothingHalfWritten) {
@@ -78,9 +80,18 @@ TEST_F(FileSystemTest, AFailedWriteLeavesNothingHalfWritten) {
   EXPECT_EQ(std::distance(fs::directory_iterator("Bbs/Misc"), {}), 1);
 }
 
-TEST_F(FileSystemTest, DevicesAreWrittenInPlace) {
-  replaceFile("/dev/null", "discarded");
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+// A pipe stands for any device here, so that no test writes to the machine's /dev.
+TEST_F(FileSystemTest, NonRegularFilesAreWrittenInPlace) {
+  ASSERT_EQ(mkfifo("Pipe", 0644), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream pipe("Pipe", std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(pipe), {});
+  });
+  replaceFile("pipe", "written in place");
+  reader.join();
+  EXPECT_EQ(received, "written in place");
+  EXPECT_TRUE(fs::is_fifo("Pipe"));
 }
 
 TEST_F(FileSystemTest, AppendAddsAtTheEnd) {

@@ -1,7 +1,5 @@
 #include "ansi_art.h"
 
-#include "letter_art.h"
-
 #include <algorithm>
 
 namespace jubilaire {
@@ -33,6 +31,17 @@ std::string trimTrailingBlanks(std::string_view cells) {
   const std::size_t last = cells.find_last_not_of(' ');
   return std::string(last == std::string_view::npos ? "" : cells.substr(0, last + 1));
 }
+
+std::vector<std::string> asciiArtLines(const LetterStyle& style, std::string_view text, int wordGap,
+                                       std::size_t indent) {
+  std::vector<std::string> lines;
+  for (const auto& row : artRows(style, text, wordGap)) {
+    lines.push_back(std::string(indent, ' ') + trimTrailingBlanks(row));
+  }
+  return lines;
+}
+
+std::string ansiArtRow(std::string_view cells) { return blanksAsCursorForward(trimBlanks(cells)); }
 
 namespace {
 

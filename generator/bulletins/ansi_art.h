@@ -1,5 +1,7 @@
 #pragma once
 
+#include "letter_art.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,15 @@ std::string blanksAsCursorForward(std::string_view cells);
 // `cells` without blanks at either end, or at its end only.
 std::string trimBlanks(std::string_view cells);
 std::string trimTrailingBlanks(std::string_view cells);
+
+// Every row of `text` in `style` as a plain text line: `indent` blanks, then
+// the row without its trailing blanks.
+std::vector<std::string> asciiArtLines(const LetterStyle& style, std::string_view text, int wordGap,
+                                       std::size_t indent);
+
+// An art row on black from its first mark to its last, its long blank runs
+// as cursor forwards; the cursor forward to its first mark is the caller's.
+std::string ansiArtRow(std::string_view cells);
 
 // One screen drawn as a stream of UTF-8 text and escape sequences, cut into
 // lines of at most `packedLineLimit` characters (one CP437 byte each). A cut

@@ -9,25 +9,21 @@ namespace {
 
 constexpr std::string_view title = "CIVIC HOLIDAY";
 constexpr int wordGap = 4;
-const std::string artIndent(13, ' ');
 
 std::vector<std::string> asciiLines() {
   std::vector<std::string> lines{"                                 Have a great"};
-  for (const auto& row : artRows(threeRowStyle(), title, wordGap)) {
-    lines.push_back(artIndent + trimTrailingBlanks(row));
-  }
+  const auto art = asciiArtLines(threeRowStyle(), title, wordGap, 13);
+  lines.insert(lines.end(), art.begin(), art.end());
   return lines;
 }
-
-std::string ansiRow(const std::string& cells) { return blanksAsCursorForward(trimBlanks(cells)); }
 
 // Cyan, light blue and blue art rows under the light cyan headline.
 std::vector<std::string> ansiLines() {
   const auto rows = artRows(threeRowStyle(), title, wordGap);
   return packLines("\033[33C\033[0;1;36mHave a great"
-                   "\033[2;1H\033[13C\033[0;36m" + ansiRow(rows[0]) +
-                   "\033[3;1H\033[13C\033[1;34m" + ansiRow(rows[1]) +
-                   "\033[4;1H\033[13C\033[0;34m" + ansiRow(rows[2]) + "\033[0m");
+                   "\033[2;1H\033[13C\033[0;36m" + ansiArtRow(rows[0]) +
+                   "\033[3;1H\033[13C\033[1;34m" + ansiArtRow(rows[1]) +
+                   "\033[4;1H\033[13C\033[0;34m" + ansiArtRow(rows[2]) + "\033[0m");
 }
 
 }  // namespace

@@ -20,16 +20,14 @@ std::string ansiRow(std::size_t row) {
   codes[0] = rowOpeningCodes[row];
   const std::string cells = trimTrailingBlanks(artRow(fourRowStyle(), greeting, wordGap, row, codes));
   if (row == 0) {
-    return "\033[2C" + blanksAsCursorForward(trimBlanks(cells));
+    return "\033[2C" + ansiArtRow(cells);
   }
   return " " + blanksAsCursorForward(cells);
 }
 
 HolidayBulletin seasonsGreetings() {
   HolidayBulletin b;
-  for (const auto& row : artRows(fourRowStyle(), greeting, wordGap)) {
-    b.asciiLines.push_back(trimTrailingBlanks(row));
-  }
+  b.asciiLines = asciiArtLines(fourRowStyle(), greeting, wordGap, 0);
   for (std::size_t row = 0; row < fourRowStyle().rowCount; ++row) {
     b.ansiLines.push_back(ansiRow(row));
   }

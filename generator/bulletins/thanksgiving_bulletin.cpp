@@ -8,19 +8,17 @@ namespace jubilaire {
 namespace {
 
 constexpr std::string_view title = "THANKSGIVING";
-const std::string artIndent(11, ' ');
 
 std::vector<std::string> asciiLines() {
   std::vector<std::string> lines{"                               ── Have a great ──", ""};
-  for (const auto& row : artRows(threeRowStyle(), title, 1)) {
-    lines.push_back(artIndent + trimTrailingBlanks(row));
-  }
+  const auto art = asciiArtLines(threeRowStyle(), title, 1, 11);
+  lines.insert(lines.end(), art.begin(), art.end());
   return lines;
 }
 
 std::string artRowInTurn(std::size_t row) {
   const auto codes = codesInTurn({"\033[33m", "\033[31m"}, letterCount(title));
-  return blanksAsCursorForward(trimBlanks(artRow(threeRowStyle(), title, 1, row, codes)));
+  return ansiArtRow(artRow(threeRowStyle(), title, 1, row, codes));
 }
 
 // The headline leaves the drawing position at the T's bar; the art goes on

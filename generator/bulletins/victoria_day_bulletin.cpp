@@ -24,8 +24,6 @@ std::vector<std::string> asciiLines() {
   return lines;
 }
 
-std::string ansiRow(const std::string& cells) { return blanksAsCursorForward(trimBlanks(cells)); }
-
 // The green box with the starburst's red, bright red and yellow rays
 // reaching out on both sides; the art goes from white to green downwards.
 std::vector<std::string> ansiLines() {
@@ -34,11 +32,11 @@ std::vector<std::string> ansiLines() {
       "\033[255D\033[13C\033[0;32m┌─────────────────┐",
       "\033[10C\033[31m│\033[32m┌─┤ \033[1;37mHave a great... \033[0;32m├────────────────────────────────────┐\033[31m│",
       "\033[6C\\    \033[32m│ └─────────────────┘\033[36C│    \033[31m/",
-      "\033[8C\033[1m\\ │\033[0;32m│ \033[1;37m" + ansiRow(rows[0]) + " \033[0;32m│\033[1;31m│ /",
-      "\033[5C\033[0;31m─  \033[1m─ \033[33m·\033[0;32m│ \033[1m" + ansiRow(rows[1]) +
+      "\033[8C\033[1m\\ │\033[0;32m│ \033[1;37m" + ansiArtRow(rows[0]) + " \033[0;32m│\033[1;31m│ /",
+      "\033[5C\033[0;31m─  \033[1m─ \033[33m·\033[0;32m│ \033[1m" + ansiArtRow(rows[1]) +
           "  \033[0;32m│\033[1;33m· \033[31m─  \033[0;31m─",
-      "\033[8C\033[1m/ │\033[0;32m│  \033[1m" + ansiRow(rows[2]) + "   \033[0;32m│\033[1;31m│ \\",
-      "\033[6C\033[0;31m/    \033[32m│   " + ansiRow(rows[3]) + "   │    \033[31m\\",
+      "\033[8C\033[1m/ │\033[0;32m│  \033[1m" + ansiArtRow(rows[2]) + "   \033[0;32m│\033[1;31m│ \\",
+      "\033[6C\033[0;31m/    \033[32m│   " + ansiArtRow(rows[3]) + "   │    \033[31m\\",
       "\033[10C│\033[32m└────────────────────────────────────────────────────────┘\033[31m│\033[0m",
   };
 }

@@ -1,34 +1,15 @@
 #include "ansi_screen.h"
+#include "art_checks.h"
 #include "bulletins.h"
 #include "four_row_style.h"
-#include "letter_art.h"
 #include "three_row_style.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <regex>
 
 namespace jubilaire {
 namespace {
-
-// Where each letter of a drawn text starts, counted from the art's first column.
-std::vector<int> letterOffsets(const LetterStyle& style, std::string_view text, int wordGap) {
-  std::vector<int> offsets;
-  int column = 0;
-  bool wordBreak = false;
-  for (const char c : text) {
-    if (c == ' ') {
-      wordBreak = true;
-      continue;
-    }
-    column += offsets.empty() ? 0 : (wordBreak ? wordGap : 1);
-    offsets.push_back(column);
-    column += static_cast<int>(textCells(style.glyphs.at(c)[0]).size());
-    wordBreak = false;
-  }
-  return offsets;
-}
 
 // Text outside the letters: its marks from `column` on, in `foreground`.
 struct ScreenText {
@@ -40,13 +21,7 @@ struct ScreenText {
 
 struct MovableCase {
   std::string name;
-  const HolidayBulletin* bulletin;
-  const LetterStyle* style;
-  std::string text;
-  int wordGap;
-  int artLine;      // the ASCII line and screen row of the art's first row
-  int artColumn;    // the column of the art's first column
-  std::function<int(int row, int letter)> letterColour;  // row counted from 0
+  ArtPlacement art;  // the screen shows the art in the ASCII version's columns
   bool packed;
   std::pair<int, int> asciiColumns;  // the screen columns that show the ASCII lines as they are
   std::vector<ScreenText> texts;
@@ -68,54 +43,27 @@ const std::vector<ScreenText> victoriaDayBoxAndRays{
 };
 
 const std::vector<MovableCase> movableCases{
-    {"Easter", &easterBulletin, &threeRowStyle(), "EASTER WEEKEND", 3, 3, 9,
-     [](int row, int) { return std::vector<int>{15, 11, 3}[row]; }, true, {1, 80},
+    {"Easter", {&easterBulletin, &threeRowStyle(), "EASTER WEEKEND", 3, 3, 3, 9, noShift,
+     [](int row, int) { return std::vector<int>{15, 11, 3}[row]; }, 0}, true, {1, 80},
      {{1, 32, "─", 3}, {1, 33, "─", 11}, {1, 35, "Have a great", 15}, {1, 48, "─", 11}, {1, 49, "─", 3}}},
-    {"VictoriaDay", &victoriaDayBulletin, &fourRowStyle(), "VICTORIA DAY", 4, 4, 14,
-     [](int row, int) { return std::vector<int>{15, 10, 10, 2}[row]; }, false, {12, 69}, victoriaDayBoxAndRays},
-    {"CivicHoliday", &civicHolidayBulletin, &threeRowStyle(), "CIVIC HOLIDAY", 4, 2, 14,
-     [](int row, int) { return std::vector<int>{3, 9, 1}[row]; }, true, {1, 80}, {{1, 34, "Have a great", 11}}},
-    {"LabourDay", &labourDayBulletin, &fourRowStyle(), "LABOUR DAY", 6, 2, 16,
-     [](int row, int) { return row < 2 ? 12 : 4; }, true, {1, 80}, {{1, 36, "Happy...", 4}}},
-    {"Thanksgiving", &thanksgivingBulletin, &threeRowStyle(), "THANKSGIVING", 1, 3, 12,
-     [](int, int letter) { return letter % 2 == 0 ? 6 : 4; }, true, {1, 80},
+    {"VictoriaDay", {&victoriaDayBulletin, &fourRowStyle(), "VICTORIA DAY", 4, 4, 4, 14, noShift,
+     [](int row, int) { return std::vector<int>{15, 10, 10, 2}[row]; }, 0}, false, {12, 69}, victoriaDayBoxAndRays},
+    {"CivicHoliday", {&civicHolidayBulletin, &threeRowStyle(), "CIVIC HOLIDAY", 4, 2, 2, 14, noShift,
+     [](int row, int) { return std::vector<int>{3, 9, 1}[row]; }, 0}, true, {1, 80}, {{1, 34, "Have a great", 11}}},
+    {"LabourDay", {&labourDayBulletin, &fourRowStyle(), "LABOUR DAY", 6, 2, 2, 16, noShift,
+     [](int row, int) { return row < 2 ? 12 : 4; }, 0}, true, {1, 80}, {{1, 36, "Happy...", 4}}},
+    {"Thanksgiving", {&thanksgivingBulletin, &threeRowStyle(), "THANKSGIVING", 1, 3, 3, 12, noShift,
+     [](int, int letter) { return letter % 2 == 0 ? 6 : 4; }, 0}, true, {1, 80},
      {{1, 32, "─", 4}, {1, 33, "─", 12}, {1, 35, "Have a great", 15}, {1, 48, "─", 12}, {1, 49, "─", 4}}},
 };
 
 class MovableBulletinArt : public testing::TestWithParam<MovableCase> {};
 
-// Every letter cell stands in the ASCII line and on the screen at its
-// column, in its colour.
-TEST_P(MovableBulletinArt, ScreenShowsTheAsciiLettersInTheirColours) {
-  const MovableCase& c = GetParam();
-  const AnsiScreen screen(c.bulletin->ansiLines);
-  const auto offsets = letterOffsets(*c.style, c.text, c.wordGap);
-  std::string letters;
-  for (const char ch : c.text) {
-    letters += ch == ' ' ? "" : std::string(1, ch);
-  }
-  for (int row = 0; row < static_cast<int>(c.style->rowCount); ++row) {
-    const auto ascii = textCells(readableText(c.bulletin->asciiLines.at(c.artLine - 1 + row)));
-    for (int letter = 0; letter < static_cast<int>(offsets.size()); ++letter) {
-      const auto glyph = textCells(c.style->glyphs.at(letters[letter])[row]);
-      for (int i = 0; i < static_cast<int>(glyph.size()); ++i) {
-        const int column = c.artColumn + offsets[letter] + i;
-        const std::string at = column <= static_cast<int>(ascii.size()) ? ascii[column - 1] : " ";
-        EXPECT_EQ(at, glyph[i]) << "ASCII row " << row + 1 << " column " << column;
-        const auto cell = screen.cell(c.artLine + row, column);
-        EXPECT_EQ(cell.character, glyph[i]) << "screen row " << row + 1 << " column " << column;
-        if (glyph[i] != " ") {
-          EXPECT_EQ(cell.foreground, c.letterColour(row, letter)) << "row " << row + 1 << " letter " << letter;
-          EXPECT_EQ(cell.background, 0) << "row " << row + 1 << " letter " << letter;
-        }
-      }
-    }
-  }
-}
+TEST_P(MovableBulletinArt, ScreenShowsTheAsciiLettersInTheirColours) { expectArtShown(GetParam().art); }
 
 TEST_P(MovableBulletinArt, HeadlinesFramesAndRaysTakeTheirColours) {
   const MovableCase& c = GetParam();
-  const AnsiScreen screen(c.bulletin->ansiLines);
+  const AnsiScreen screen(c.art.bulletin->ansiLines);
   for (const ScreenText& t : c.texts) {
     const auto cells = textCells(t.text);
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
@@ -130,10 +78,10 @@ TEST_P(MovableBulletinArt, HeadlinesFramesAndRaysTakeTheirColours) {
 
 TEST_P(MovableBulletinArt, ScreenRowsShowTheAsciiLines) {
   const MovableCase& c = GetParam();
-  const AnsiScreen screen(c.bulletin->ansiLines);
+  const AnsiScreen screen(c.art.bulletin->ansiLines);
   const auto [first, last] = c.asciiColumns;
-  for (std::size_t line = 0; line < c.bulletin->asciiLines.size(); ++line) {
-    auto ascii = textCells(readableText(c.bulletin->asciiLines[line]));
+  for (std::size_t line = 0; line < c.art.bulletin->asciiLines.size(); ++line) {
+    auto ascii = textCells(readableText(c.art.bulletin->asciiLines[line]));
     ASSERT_LE(ascii.size(), static_cast<std::size_t>(last)) << "line " << line + 1;
     ascii.resize(AnsiScreen::columns, " ");
     const auto shown = textCells(screen.rowText(static_cast<int>(line) + 1));
@@ -147,7 +95,7 @@ TEST_P(MovableBulletinArt, ScreenRowsShowTheAsciiLines) {
 // reach a row's indentation.
 TEST_P(MovableBulletinArt, BlankRunsAreCursorForwards) {
   const std::regex shortForward("\033\\[[1-4]C");
-  for (const auto& line : GetParam().bulletin->ansiLines) {
+  for (const auto& line : GetParam().art.bulletin->ansiLines) {
     const std::string text = readableText(line);
     EXPECT_EQ(text.find("     "), std::string::npos) << text;
     for (auto m = std::sregex_iterator(text.begin(), text.end(), shortForward); m != std::sregex_iterator(); ++m) {
@@ -164,7 +112,7 @@ TEST(MovableBulletinArt, PackedLinesFitAndBridgeTheirCuts) {
   for (const MovableCase& c : movableCases) {
     if (!c.packed) continue;
     SCOPED_TRACE(c.name);
-    const auto& lines = c.bulletin->ansiLines;
+    const auto& lines = c.art.bulletin->ansiLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_LE(lines[i].size(), 80u) << readableText(lines[i]);
       if (i + 1 < lines.size()) {
@@ -177,7 +125,7 @@ TEST(MovableBulletinArt, PackedLinesFitAndBridgeTheirCuts) {
 }
 
 TEST_P(MovableBulletinArt, AsciiLinesEndWithoutBlanksAndAnsiWithAReset) {
-  const HolidayBulletin& b = *GetParam().bulletin;
+  const HolidayBulletin& b = *GetParam().art.bulletin;
   for (const auto& line : b.asciiLines) {
     EXPECT_FALSE(line.ends_with(' ')) << readableText(line);
   }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "holiday_bulletin.h"
+#include "letter_art.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jubilaire {
+
+// Where each letter of a drawn text starts, counted from the art's first column.
+std::vector<int> letterOffsets(const LetterStyle& style, std::string_view text, int wordGap);
+
+// Where and in which colours a bulletin draws its letter art, in the ASCII
+// version and on the screen that the ANSI version draws.
+struct ArtPlacement {
+  const HolidayBulletin* bulletin;
+  const LetterStyle* style;
+  std::string text;
+  int wordGap;
+  int asciiLine;    // the ASCII line and screen row of the art's first row
+  int screenRow;
+  int asciiColumn;  // the ASCII column of the art's first column
+  std::function<int(int letter)> columnShift;           // screen column minus ASCII column
+  std::function<int(int row, int letter)> letterColour;  // row counted from 0
+  int letterBackground;
+};
+
+int noShift(int letter);
+
+// Every letter cell stands in the ASCII line at its column and on the screen
+// at the shifted column, in its colour.
+void expectArtShown(const ArtPlacement& art);
+
+}  // namespace jubilaire

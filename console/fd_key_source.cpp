@@ -23,12 +23,13 @@ void drain(int fd) {
 FdKeySource::FdKeySource(int fd, TypeAhead typeAhead, int wakeFd, std::function<void()> onWake)
     : fd_(fd), typeAhead_(typeAhead), wakeFd_(wakeFd), onWake_(std::move(onWake)) {}
 
-// Bytes the terminal has already sent count as waiting keys, and so does an
-// Escape that may still turn out to begin a sequence.
+// Bytes the terminal has already sent count as waiting keys. The start of a
+// sequence is waited out (at most the Escape timeout): it may yet come to no key.
 bool FdKeySource::keyWaiting() {
   if (typeAhead_ == TypeAhead::InTurn) return false;
   if (keys_.empty() && !ended_) waitForInput(false);
-  return !keys_.empty() || decoder_.partial();
+  while (keys_.empty() && decoder_.partial() && !ended_) waitForInput(true);
+  return !keys_.empty();
 }
 
 Key FdKeySource::readKey() {

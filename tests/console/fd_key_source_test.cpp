@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace jubilaire {
@@ -39,6 +40,17 @@ TEST_F(Pipe, BytesAlreadySentAreWaitingKeys) {
   EXPECT_TRUE(keys_.keyWaiting());
   EXPECT_EQ(keys_.readKey(), (Key{0, 72}));
   EXPECT_FALSE(keys_.keyWaiting());
+}
+
+// Bytes that time out into no key at all are no waiting key: discarding waiting
+// keys must not go on to swallow the next key pressed.
+TEST_F(Pipe, ASequenceThatComesToNothingIsNotWaiting) {
+  for (const std::string_view unfinished : {"\x1b[1;", "\xe2\x96"}) {
+    send(unfinished);
+    EXPECT_FALSE(keys_.keyWaiting()) << testing::PrintToString(std::string(unfinished));
+  }
+  send("a");
+  EXPECT_EQ(keys_.readKey(), (Key{'a', 0}));
 }
 
 TEST_F(Pipe, ScriptedKeysAreNeverWaiting) {

@@ -1,5 +1,6 @@
 #include "key_decoder.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -111,11 +112,17 @@ std::size_t utf8Length(unsigned char lead) {
   return 1;
 }
 
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
 // A character typed in a UTF-8 terminal becomes its code page 437 byte; one that
-// code page 437 has not got is dropped.
+// code page 437 has not got is dropped. A broken sequence loses only its first
+// byte, so the keys after it still count.
 Match matchUtf8(std::string_view s) {
   const std::size_t length = utf8Length(s[0]);
   if (length == 1) return {Outcome::Ignored, 1};
+  for (std::size_t i = 1; i < std::min(length, s.size()); ++i) {
+    if (!isContinuation(s[i])) return {Outcome::Ignored, 1};
+  }
   if (s.size() < length) return {Outcome::Partial};
   try {
     const std::string cp437 = toCp437(s.substr(0, length));

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\x1b\x1b[A", {Key{27, 1}, extended(72)}},
         Case{"\x1b\r", {Key{27, 1}, Key{13, 28}}},
         Case{"\xc3\xa9\xe2\x96\x88", {Key{130, 0}, Key{219, 0}}},
-        Case{"\xe2\x82\xac!", {Key{'!', 0}}}));
+        Case{"\xe2\x82\xac!", {Key{'!', 0}}},
+        Case{"\xe9\r\xe2\x96" "a\x82" "b", {Key{13, 28}, Key{'a', 0}, Key{'b', 0}}}));
 
 TEST(KeyDecoder, HoldsAnEscapeUntilTheSequenceCompletes) {
   KeyDecoder decoder;

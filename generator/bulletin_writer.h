@@ -16,8 +16,6 @@ inline constexpr std::string_view ansiClearPrologue = "\033[40m\033[2J";
 // Status bar off, mouse fields gone, full-screen text window and viewport cleared,
 // copy drawing mode.
 inline constexpr std::string_view ripResetLine = "!|1\0330000$SBAROFF$|1K|*|W00";
-// The light-grey panel with a white border that opens every holiday RIP bulletin.
-inline constexpr std::string_view ripFrameLine = "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W";
 inline constexpr std::string_view noHolidayText = "There is no holiday for today, ";
 
 // Replaces the file at `path` with the first line, when given, and the lines, each

@@ -70,7 +70,7 @@ HolidayBulletin anniversary() {
   b.ansiLines.push_back(" " + outlineBottom);
   b.ansiLines.push_back("\033[36m" + location + " " + phone + services + "\033[0m");
   b.ripLines = {
-      "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W",
+      std::string(ripFrameLine),
       "!|=00000001|c09|Y0A000500|@1H01Northgable BBS|S0601|F1P1809|FEQ1N09",
       "!|F2U1D09|FDK1I09|F3X1F09|FCE1I09|F4Q1A09|FA41P09|F5B1D09|F9K1I09",
       "!|F6X2209|F8I1D09|F7X1N09|c01|Y02000600|@2V0HAnniversary of|Y02000500",

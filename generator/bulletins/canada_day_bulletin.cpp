@@ -48,7 +48,7 @@ HolidayBulletin canadaDay() {
   }
   b.ansiLines.back() += "\033[0m";
   b.ripLines = {
-      "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c0C",
+      std::string(ripFrameLine) + "|c0C",
       "!|Y0A000500|@3C01Canada Day|S0604|F3X0X0C|F53180C|F66180C|F6Y160C",
       "!|F82190C|F96180C|FAZ0U0C|FC8160C|FD9200C|#|#|#",
   };

@@ -32,7 +32,7 @@ const HolidayBulletin civicHolidayBulletin = encodedBulletin({
     asciiLines(),
     ansiLines(),
     {
-        "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c01",
+        std::string(ripFrameLine) + "|c01",
         "!|Y07000700|@2S0BCivic Holiday|c09|Y06000200|@3602Have A Great|#|#|#",
     },
 });

@@ -36,7 +36,7 @@ const HolidayBulletin labourDayBulletin = encodedBulletin({
     asciiLines(),
     ansiLines(),
     {
-        "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c01",
+        std::string(ripFrameLine) + "|c01",
         "!|Y06000700|@2Y07L a b o r  D a y|c09|@2X08L a b o r  D a y|c03|@2W09L\\",
         " a b o r  D a y|c0B|@2V0AL a b o r  D a y|c0F|@2T0BL a b o r  D a y",
         "!|c09|Y06000100|@360AHappy...|#|#|#",

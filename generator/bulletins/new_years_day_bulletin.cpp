@@ -28,7 +28,7 @@ HolidayBulletin newYearsDay() {
   }
   b.ansiLines = packLines(screen + "\033[0m");
   b.ripLines = {
-      "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W",
+      std::string(ripFrameLine),
       "!|=00000001|c0F|Y06000700|@3A06New Years Day|c0D|@3907New Years Day",
       "!|c05|@3708New Years Day|c0D|Y06000200|@4I05Happy...|c05|@4G06Happy...",
       "!|#|#|#",

@@ -23,7 +23,7 @@ HolidayBulletin remembranceDay() {
   b.asciiLines.push_back("  " + boxBottom);
   b.ansiLines.push_back("  \033[41m" + boxBottom + "\033[0m");
   b.ripLines = {
-      "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W|c0C",
+      std::string(ripFrameLine) + "|c0C",
       "!|Y07000600|@1O0JRememberance Day|c04|@1M0KRememberance Day|#|#|#",
   };
   return encodedBulletin(b);

@@ -33,7 +33,7 @@ HolidayBulletin seasonsGreetings() {
   }
   b.ansiLines.back() += "\033[0m";
   b.ripLines = {
-      "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W",
+      std::string(ripFrameLine),
       "!|=00000001|c04|Y04000800|@0E01Seasons Greetings|S0102|F161C04|F1K1A04",
       "!|F161M04|F0V1104|F0X2604|F142404|F130V04|F1X1S04|F222404|F261L04",
       "!|F2C1I04|F2D1F04|F2Q1Z04|F2S2504|F2X1W04|F391P04|F3C2304|F431Z04",

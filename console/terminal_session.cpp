@@ -16,14 +16,20 @@ namespace {
 
 // Default colours, the terminal's own cursor shape and a visible cursor.
 constexpr std::string_view resetString = "\x1b[0m\x1b[0 q\x1b[?25h";
+constexpr std::string_view enterAlternateScreen = "\x1b[?1049h";
+constexpr std::string_view leaveAlternateScreen = "\x1b[?1049l";
 // For a signal: first cancels any half-sent sequence, last starts a fresh line
-// for the shell.
-constexpr char restoreString[] = "\x18\x1b[0m\x1b[0 q\x1b[?25h\r\n";
+// for the shell, or goes back to the earlier screen, whose cursor comes back too.
+constexpr std::string_view restoreStrings[] = {
+    "\x18\x1b[0m\x1b[0 q\x1b[?25h\r\n",
+    "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l",
+};
 
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // What the signal handlers need, set up before they are installed.
 volatile sig_atomic_t signalOutputFd = -1;
+volatile sig_atomic_t signalRestore = 0;
 volatile sig_atomic_t signalInputFd = -1;
 termios savedModes{};
 int resizeWrite = -1;
@@ -31,7 +37,8 @@ int resizeWrite = -1;
 extern "C" void endOnSignal(int signal) {
   if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &savedModes);
   if (signalOutputFd >= 0) {
-    [[maybe_unused]] const ssize_t written = write(signalOutputFd, restoreString, sizeof restoreString - 1);
+    const std::string_view restore = restoreStrings[signalRestore];
+    [[maybe_unused]] const ssize_t written = write(signalOutputFd, restore.data(), restore.size());
   }
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
@@ -44,6 +51,10 @@ extern "C" void noteResize(int) {
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(resizeWrite, &byte, 1);
   errno = savedErrno;
+}
+
+void sendBytes(int fd, std::string_view bytes) {
+  [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
 }
 
 void fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
@@ -73,12 +84,13 @@ TerminalTooSmall::TerminalTooSmall(int columns, int rows)
                          " rows; at least " + std::to_string(TerminalSession::minimumColumns) + " columns and " +
                          std::to_string(TerminalSession::minimumRows) + " rows are needed") {}
 
-TerminalSession::TerminalSession(int inputFd, int outputFd) {
-  checkSize(outputFd);
+// The handlers come before the changes they undo.
+TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions options) {
+  if (options.checkSize) checkSize(outputFd);
   try {
-    resetOutputAtEnd(outputFd);
     openResizePipe();
     installSignalHandlers();
+    resetOutputAtEnd(outputFd, options.alternateScreen);
     enterRawMode(inputFd);
   } catch (...) {
     undoAll();
@@ -96,14 +108,18 @@ void TerminalSession::undoAll() {
 }
 
 // Only a terminal is sent the reset; the program's own display has put the
-// closing screen there first.
-void TerminalSession::resetOutputAtEnd(int outputFd) {
+// closing screen there first. On a screen of its own the earlier screen comes
+// back after it.
+void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
   if (!isatty(outputFd)) return;
+  signalRestore = alternateScreen ? 1 : 0;
   signalOutputFd = outputFd;
-  undos_.push_back([outputFd] {
+  const std::string reset = std::string(resetString) + std::string(alternateScreen ? leaveAlternateScreen : "");
+  undos_.push_back([outputFd, reset] {
     signalOutputFd = -1;
-    [[maybe_unused]] const ssize_t written = write(outputFd, resetString.data(), resetString.size());
+    sendBytes(outputFd, reset);
   });
+  if (alternateScreen) sendBytes(outputFd, enterAlternateScreen);
 }
 
 // Keys come byte by byte, unechoed and untranslated; Ctrl-C arrives as a key.

@@ -12,10 +12,18 @@ class TerminalTooSmall : public std::runtime_error {
   TerminalTooSmall(int columns, int rows);
 };
 
+// What a program asks of its terminal besides raw keys and a restore at the end.
+struct SessionOptions {
+  // Refuse a terminal smaller than 80 x 23 (the form needs every row).
+  bool checkSize = true;
+  // Draw on a screen of its own, and give the earlier screen back at the end.
+  bool alternateScreen = false;
+};
+
 // Everything a program changes on its terminal for the length of its run: raw key
-// input, the handlers for the signals that end it or report a resize, and the
-// colours and cursor that its display sets. Each
-// change pushes its undo, and the undos run in reverse when the session ends; a
+// input, the handlers for the signals that end it or report a resize, the
+// colours and cursor that its display sets, and the screen when it asks for one
+// of its own. Each change pushes its undo, and the undos run in reverse when the session ends; a
 // signal that ends the program restores the terminal first. Only one session may
 // exist at a time.
 class TerminalSession {
@@ -23,9 +31,9 @@ class TerminalSession {
   static constexpr int minimumColumns = 80;
   static constexpr int minimumRows = 23;
 
-  // Throws TerminalTooSmall, before changing anything, when the output is a
-  // terminal with fewer columns or rows than the minimum.
-  TerminalSession(int inputFd, int outputFd);
+  // Throws TerminalTooSmall, before changing anything, when the size is checked
+  // and the output is a terminal with fewer columns or rows than the minimum.
+  TerminalSession(int inputFd, int outputFd, SessionOptions options = {});
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -34,7 +42,7 @@ class TerminalSession {
   int resizeFd() const { return resizeRead_; }
 
  private:
-  void resetOutputAtEnd(int outputFd);
+  void resetOutputAtEnd(int outputFd, bool alternateScreen);
   void enterRawMode(int inputFd);
   void openResizePipe();
   void installSignalHandlers();

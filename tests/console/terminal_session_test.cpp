@@ -89,6 +89,20 @@ TEST_F(Pty, ATooSmallTerminalIsLeftUntouched) {
   EXPECT_EQ(sent(), "");
 }
 
+TEST_F(Pty, ASessionOfItsOwnScreenGivesTheEarlierScreenBack) {
+  open(80, 25);
+  {
+    const TerminalSession session(terminal_, terminal_, {.alternateScreen = true});
+    EXPECT_EQ(sent(), "\x1b[?1049h");
+  }
+  EXPECT_EQ(sent(), "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
+}
+
+TEST_F(Pty, ASmallTerminalIsTakenWhenTheSizeIsNotChecked) {
+  open(40, 10);
+  EXPECT_NO_THROW(TerminalSession(terminal_, terminal_, {.checkSize = false}));
+}
+
 TEST_F(Pty, ATerminalThatDoesNotKnowItsSizeIsTaken) {
   open(0, 0);
   EXPECT_NO_THROW(TerminalSession(terminal_, terminal_));

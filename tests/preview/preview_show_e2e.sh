@@ -59,6 +59,26 @@ grep -q before-preview <<<"$after" || fail "the screen from before the preview i
 grep -q after-preview <<<"$after" || fail "the shell did not go on after the preview"
 grep -q $'\e\\[' <<<"$after" && fail "colours left set after the preview: $(cat -v <<<"$after")"
 
+# SIGTERM while the bulletin is up: the same terminal and screen come back.
+mkdir "$dir/signal"
+cat > "$dir/signal/show.sh" <<SCRIPT
+echo before-preview
+stty -g > before
+sh -c 'echo \$\$ > pid; exec "\$0" --show 07-01-2020' "$PREVIEW"
+echo \$? > shown
+stty -g > after
+echo after-preview
+SCRIPT
+start_in_tmux signal "$dir/signal" bash show.sh
+sleep 1
+kill -TERM "$(cat "$dir/signal/pid")"
+wait_for_file "$dir/signal/.status" || fail "the shell did not end after SIGTERM"
+after=$(screen_text signal -e)
+[ "$(cat "$dir/signal/shown" 2>/dev/null)" = 143 ] || fail "exit status after SIGTERM $(cat "$dir/signal/shown" 2>/dev/null), expected 143"
+[ "$(cat "$dir/signal/before")" = "$(cat "$dir/signal/after")" ] || fail "terminal modes changed by SIGTERM"
+grep -q before-preview <<<"$after" || fail "the screen from before the preview is not back after SIGTERM"
+grep -q $'\e\\[' <<<"$after" && fail "colours left set after SIGTERM: $(cat -v <<<"$after")"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
   exit 1

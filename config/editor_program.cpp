@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "colors.h"
 #include "editor_run.h"
+#include "editor_screens.h"
 #include "fd_key_source.h"
 #include "file_system.h"
 #include "settings.h"
@@ -19,24 +21,45 @@ namespace {
 
 constexpr int failureStatus = 1;
 constexpr int breakStatus = 130;
-constexpr int belowTheForm = 24;
+constexpr int formBottomRow = 23;
+constexpr int messageRow = 20;
+constexpr int messageWidth = 72;
 
-// The display ends with the screen as it is; after a failure the cursor goes
-// below the form, where the failure's message will stand.
+// The display ends with the screen as it is. After a failure the cursor goes to
+// a fresh line below the form, where the failure's message will stand: on a
+// terminal of just the form's rows the screen scrolls by one.
 class FinishDisplay {
  public:
-  FinishDisplay(TerminalDisplay& display, Console& console)
-      : display_(display), console_(console), exceptions_(std::uncaught_exceptions()) {}
+  FinishDisplay(TerminalDisplay& display, Console& console, int outputFd)
+      : display_(display), console_(console), outputFd_(outputFd), exceptions_(std::uncaught_exceptions()) {}
   ~FinishDisplay() {
-    if (std::uncaught_exceptions() > exceptions_) console_.locate(belowTheForm, 1);
+    const bool failed = std::uncaught_exceptions() > exceptions_;
+    if (failed) console_.locate(formBottomRow, 1);
     display_.finish(console_.screen());
+    if (failed && display_.isTerminal()) {
+      [[maybe_unused]] const ssize_t written = write(outputFd_, "\r\n", 2);
+    }
   }
 
  private:
   TerminalDisplay& display_;
   Console& console_;
+  int outputFd_;
   int exceptions_;
 };
+
+// A save that fails takes its blinking "Saving..." away before the terminal is
+// restored.
+void saveOrClearMessage(Console& console, const Settings& settings) {
+  try {
+    writeSettings(settings);
+  } catch (...) {
+    console.setColor(white, blue);
+    console.locate(messageRow, 1);
+    centerText(console, std::string(messageWidth, ' '));
+    throw;
+  }
+}
 
 void editOnTerminal(int inputFd, int outputFd) {
   TerminalSession session(inputFd, outputFd);
@@ -49,8 +72,8 @@ void editOnTerminal(int inputFd, int outputFd) {
   });
   Console console(&display, &keys);
   shown = &console;
-  const FinishDisplay finish(display, console);
-  runEditor(console, writeSettings);
+  const FinishDisplay finish(display, console, outputFd);
+  runEditor(console, [&console](const Settings& settings) { saveOrClearMessage(console, settings); });
 }
 
 int failed(std::string_view message, int status = failureStatus) {

@@ -161,6 +161,22 @@ expect_file $'kept\r\n'
 grep -q 'JUBLDT.DAT' "$dir/.stderr" || fail "standard error does not name JUBLDT.DAT: $(cat "$dir/.stderr")"
 grep -q 'denied' "$dir/.stderr" || fail "standard error does not name the cause: $(cat "$dir/.stderr")"
 expect_sane_terminal
+grep -qF 'Saving...' "$dir/.screen" && fail "Saving... left on the screen"
+expect_eq "$(tmux_do display-message -p -t "$case_name" '#{cursor_y},#{cursor_x}')" "23,0" "cursor below the form"
+frame_bottom=$(screen_row 23)
+
+# On a terminal of just the form's rows the message goes below the frame too.
+new_case read-only-file-23-rows
+printf 'kept\r\n' > "$dir/JUBLDT.DAT"
+chmod 444 "$dir/JUBLDT.DAT"
+LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_name" -x 80 -y 23 \
+  "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $(printf %q "$JUBLCFG") 2>&1; echo \$? > .status; exec sleep 600"
+wait_for_screen "Configuration" || fail "the form did not appear"
+press Enter Enter Enter Enter Y
+finish
+expect_eq "$status" 1 "exit status"
+message_row=$(grep -n '^JUBLCFG: ' "$dir/.screen" | cut -d: -f1)
+expect_eq "$(screen_row "$((message_row - 1))")" "$frame_bottom" "row above the message"
 
 new_case small-terminal
 LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_name" -x 70 -y 20 \

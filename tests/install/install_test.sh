@@ -48,14 +48,17 @@ mkdir "$scratch/run"
 (cd "$scratch/run" && printf '\r\r\r\rY' | "$prefix/bin/jublcfg" >/dev/null 2>&1) ||
   fail "the installed jublcfg did not end normally"
 [ "$(wc -c < "$scratch/run/JUBLDT.DAT" 2>/dev/null)" = 75 ] || fail "the installed jublcfg did not save the defaults"
+[ -x "$prefix/bin/jubl-preview" ] || fail "jubl-preview is not installed"
+"$prefix/bin/jubl-preview" 07-01-2020 "$scratch/run" >/dev/null && [ -s "$scratch/run/JUBLDT.ASC" ] ||
+  fail "the installed jubl-preview did not write Canada Day's bulletins"
 
 man1="$prefix/share/man/man1"
-for page in JUBL JUBLCFG; do
-  expect_link "$man1" "$page.1"
+for page in JUBL JUBLCFG jubl-preview; do
+  [ "$page" = jubl-preview ] || expect_link "$man1" "$page.1"
   for name in "$page.1" "$(printf %s "$page" | tr '[:upper:]' '[:lower:]').1"; do
     rendered=$(MANWIDTH=80 man --warnings=w -l "$man1/$name" 2>"$scratch/warnings")
     [ -s "$scratch/warnings" ] && fail "man -l $name warns: $(cat "$scratch/warnings")"
-    grep -q "^$page(1)" <<<"$rendered" || fail "man -l $name shows no $page(1) header"
+    grep -q -i "^$page(1)" <<<"$rendered" || fail "man -l $name shows no $page(1) header"
     grep -q '^EXIT STATUS' <<<"$rendered" || fail "man -l $name has no EXIT STATUS section"
   done
   if command -v mandoc >/dev/null 2>&1; then
@@ -67,7 +70,8 @@ done
 installed=$(cd "$prefix" && find . ! -type d | sort)
 expected=$( { for p in "${programs[@]}"; do
   echo "./bin/$p"; echo "./bin/$(printf %s "$p" | tr '[:upper:]' '[:lower:]')"; done
-  printf './share/man/man1/%s\n' JUBL.1 jubl.1 JUBLCFG.1 jublcfg.1; } | sort)
+  echo ./bin/jubl-preview
+  printf './share/man/man1/%s\n' JUBL.1 jubl.1 JUBLCFG.1 jublcfg.1 jubl-preview.1; } | sort)
 [ "$installed" = "$expected" ] || fail "installed tree differs: $(diff <(echo "$expected") <(echo "$installed") | tail -n +2)"
 
 if [ "$failures" -gt 0 ]; then

@@ -1,5 +1,9 @@
 #include "bulletin_writer.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "file_system.h"
 
 namespace jubilaire {
@@ -20,8 +24,8 @@ std::string noHolidayRipLine(const Clock& clock) {
   return "!|=00000001|c03|Y02000600|@0127" + noHolidayAsciiLine(clock) + "|#|#|#";
 }
 
-}  // namespace
-
+// Replaces the file at `path` with the first line, when given, and the lines, each
+// ended by CR LF; throws FileError.
 void writeBulletinFile(std::string_view path, std::optional<std::string_view> firstLine,
                        const std::vector<std::string>& lines) {
   std::string text;
@@ -29,6 +33,8 @@ void writeBulletinFile(std::string_view path, std::optional<std::string_view> fi
   for (const std::string& line : lines) text += line + "\r\n";
   replaceFile(path, text);
 }
+
+}  // namespace
 
 void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings) {
   if (!settings.asciiFile.empty()) writeBulletinFile(settings.asciiFile, std::nullopt, bulletin.asciiLines);

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "clock.h"
 #include "holiday_bulletin.h"
@@ -17,11 +14,6 @@ inline constexpr std::string_view ansiClearPrologue = "\033[40m\033[2J";
 // copy drawing mode.
 inline constexpr std::string_view ripResetLine = "!|1\0330000$SBAROFF$|1K|*|W00";
 inline constexpr std::string_view noHolidayText = "There is no holiday for today, ";
-
-// Replaces the file at `path` with the first line, when given, and the lines, each
-// ended by CR LF; throws FileError.
-void writeBulletinFile(std::string_view path, std::optional<std::string_view> firstLine,
-                       const std::vector<std::string>& lines);
 
 // The configured files in the order ASCII, ANSI, RIP; an empty path skips its format.
 void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings);

@@ -45,11 +45,7 @@ void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& sett
 }
 
 void writeNoHolidayBulletins(const Settings& settings, const Clock& clock) {
-  if (!settings.asciiFile.empty()) writeBulletinFile(settings.asciiFile, std::nullopt, {noHolidayAsciiLine(clock)});
-  if (!settings.ansiFile.empty())
-    writeBulletinFile(settings.ansiFile, clearLine(settings, ansiClearPrologue), {noHolidayAnsiLine(clock)});
-  if (!settings.ripFile.empty())
-    writeBulletinFile(settings.ripFile, clearLine(settings, ripResetLine), {noHolidayRipLine(clock)});
+  writeHolidayBulletins({{noHolidayAsciiLine(clock)}, {noHolidayAnsiLine(clock)}, {noHolidayRipLine(clock)}}, settings);
 }
 
 }  // namespace jubilaire

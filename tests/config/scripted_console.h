@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console.h"
+#include "screen_text.h"
 
 namespace jubilaire {
 
@@ -91,11 +92,5 @@ class RecordingDisplay : public Display {
   std::vector<Screen> screens;
   int beeps = 0;
 };
-
-inline std::string cellText(const Screen& screen, int row, int column, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += static_cast<char>(screen.at(row, column + i).character);
-  return text;
-}
 
 }  // namespace jubilaire

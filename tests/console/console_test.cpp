@@ -1,4 +1,5 @@
 #include "console.h"
+#include "screen_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,6 @@
 
 namespace jubilaire {
 namespace {
-
-std::string rowText(const Screen& s, int row) {
-  std::string out;
-  for (int c = 1; c <= Screen::columns; ++c) out += static_cast<char>(s.at(row, c).character);
-  return out;
-}
 
 TEST(Console, StartsGreyOnBlackAndClearsInTheCurrentColours) {
   Console console;

@@ -7,15 +7,10 @@
 #include <string>
 
 #include "scratch_directory.h"
+#include "screen_text.h"
 
 namespace jubilaire {
 namespace {
-
-std::string rowText(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::columns; ++column) text += static_cast<char>(screen.at(row, column).character);
-  return text;
-}
 
 const std::string errorOneEntry =
     "---------------------------------------------------------[ Jubilaire v2.0 ]--\r\n"

@@ -12,6 +12,7 @@
 #include "calendar.h"
 #include "cp437.h"
 #include "scratch_directory.h"
+#include "screen_text.h"
 
 namespace jubilaire {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string allThreeSettings = "Day.Ans\r\nday.asc\r\nDay.Rip\r\nY\r\n";
-
-std::string rowText(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::columns; ++column) text += static_cast<char>(screen.at(row, column).character);
-  return text;
-}
 
 std::string fileOf(std::string_view firstLine, const std::vector<std::string>& lines) {
   std::string text = firstLine.empty() ? "" : std::string(firstLine) + "\r\n";

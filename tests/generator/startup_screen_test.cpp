@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cp437.h"
+#include "screen_text.h"
 
 namespace jubilaire {
 namespace {
@@ -65,12 +66,6 @@ const std::vector<Span> expectedBox = {
     {19, 19, 2, 80, 0, repeated("─", 78) + "┘"},
 };
 
-std::string rowText(const Screen& screen, int row, int firstColumn = 1, int lastColumn = Screen::columns) {
-  std::string text;
-  for (int column = firstColumn; column <= lastColumn; ++column) text += static_cast<char>(screen.at(row, column).character);
-  return text;
-}
-
 TEST(StartupScreen, MatchesTheBoxCellByCell) {
   Console console;
   console.clear();
@@ -121,7 +116,7 @@ TEST(StatusLines, SayWhatIsMadeInCapitals) {
     for (int i = 0; i < 4; ++i) {
       const std::string expected = toCp437(c.rows[i]);
       const int row = 10 + i;
-      EXPECT_EQ(rowText(console.screen(), row, 3, 2 + expected.size()), expected) << row;
+      EXPECT_EQ(cellText(console.screen(), row, 3, static_cast<int>(expected.size())), expected) << row;
       for (int column = 3; column < 3 + static_cast<int>(expected.size()); ++column)
         EXPECT_EQ(console.screen().at(row, column).attribute, 0x13) << row << "," << column;
     }
@@ -136,10 +131,10 @@ TEST(StatusLines, ALongPathRunsOnAndTheNextLineWritesOverIt) {
   const std::string path(60, 'p');
   showStatusLines(console, {"", path, "", ""});
   const std::string ascii = toCp437("■ Making ") + std::string(60, 'P') + " as the ASCII file.";
-  EXPECT_EQ(rowText(console.screen(), 10, 3), ascii.substr(0, 78));
-  EXPECT_EQ(rowText(console.screen(), 11, 1, 2), ascii.substr(78, 2));
-  EXPECT_EQ(rowText(console.screen(), 11, 3, 78), toCp437("■ Not making an ANSI file.") + blanks(50));
-  EXPECT_EQ(rowText(console.screen(), 11, 79, 80), toCp437(" │"));
+  EXPECT_EQ(cellText(console.screen(), 10, 3, 78), ascii.substr(0, 78));
+  EXPECT_EQ(cellText(console.screen(), 11, 1, 2), ascii.substr(78, 2));
+  EXPECT_EQ(cellText(console.screen(), 11, 3, 76), toCp437("■ Not making an ANSI file.") + blanks(50));
+  EXPECT_EQ(cellText(console.screen(), 11, 79, 2), toCp437(" │"));
 }
 
 }  // namespace

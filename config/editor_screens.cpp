@@ -5,13 +5,13 @@
 
 #include "colors.h"
 #include "cp437.h"
+#include "letter_art.h"
 #include "logo.h"
 #include "offered_settings.h"
 #include "support_board.h"
 
 namespace jubilaire {
 namespace {
-
 
 enum class Shading { Raised, Sunken };
 
@@ -54,12 +54,6 @@ void printAt(Console& console, int row, int column, int color, std::string_view 
   console.setColor(color, blue);
   console.locate(row, column);
   console.print(toCp437(utf8));
-}
-
-std::string repeated(std::string_view utf8, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += utf8;
-  return out;
 }
 
 // Raised boxes are lit from the top left, sunken ones from the bottom right; the

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "cp437.h"
+#include "letter_art.h"
 #include "screen_text.h"
 
 namespace jubilaire {
 namespace {
-
-std::string repeated(const std::string& text, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += text;
-  return out;
-}
 
 std::string blanks(int count) { return std::string(count, ' '); }
 

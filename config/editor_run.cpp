@@ -1,6 +1,5 @@
 #include "editor_run.h"
 
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -10,7 +9,7 @@
 #include "colors.h"
 #include "editor_screens.h"
 #include "field_editor.h"
-#include "offered_settings.h"
+#include "form_fields.h"
 
 namespace jubilaire {
 namespace {
@@ -18,31 +17,7 @@ namespace {
 constexpr int blinkingWhite = blinking + white;
 
 constexpr int messageRow = 20;
-constexpr int fieldColumn = 40;
 constexpr int fieldAttribute = 31;
-
-constexpr std::string_view pathChars =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890\\/?:._-!@#$%^&*()'`~";
-
-struct FormField {
-  int row;
-  std::string Settings::*fills;
-  int length;
-  std::string_view defaultText;
-  std::string_view allowedChars;
-  std::string_view help;
-};
-
-const std::array<FormField, 4> formFields = {{
-    {13, &Settings::ansiFile, 39, offeredAnsiFile, pathChars,
-     "Enter name/path for the ANSI file. Blank = Not available."},
-    {14, &Settings::asciiFile, 39, offeredAsciiFile, pathChars,
-     "Enter name/path for the ASCII file. Blank = Not available."},
-    {15, &Settings::ripFile, 39, offeredRipFile, pathChars,
-     "Enter name/path for the RIP file. Blank = Not available."},
-    {16, &Settings::clearScreen, 1, offeredClearScreen, "YNyn",
-     "Should the screen be cleared before displaying the ANSI/ASCII/RIP file?"},
-}};
 
 void showMessage(Console& console, std::string_view text) {
   console.locate(messageRow, 1);
@@ -58,11 +33,11 @@ Settings editFields(Console& console) {
     console.setColor(lightCyan, blue);
     showMessage(console, field.help);
     std::int16_t exitKey = 0;
-    settings.*field.fills = editor.edit(static_cast<std::int16_t>(field.row), fieldColumn,
-                                        static_cast<std::int16_t>(field.length), fieldAttribute, field.defaultText,
+    settings.*field.fills = editor.edit(static_cast<std::int16_t>(field.row), formValueColumn,
+                                        static_cast<std::int16_t>(field.length), fieldAttribute, field.offered,
                                         field.allowedChars, exitKey);
     console.setColor(lightGrey, blue);
-    console.locate(field.row, fieldColumn);
+    console.locate(field.row, formValueColumn);
     console.printLine(settings.*field.fills);
     console.setColor(lightCyan, blue);
     clearMessage(console);

@@ -5,9 +5,9 @@
 
 #include "colors.h"
 #include "cp437.h"
+#include "form_fields.h"
 #include "letter_art.h"
 #include "logo.h"
-#include "offered_settings.h"
 #include "support_board.h"
 
 namespace jubilaire {
@@ -19,21 +19,8 @@ struct Box {
   int top, left, bottom, right;
 };
 
-struct FormRow {
-  std::string_view label;
-  std::string_view value;
-  int valueColor;
-};
-
-constexpr int formValueColumn = 40;
+// The blue value cells that every form row shows, the one-letter field's too.
 constexpr int formValueCells = 39;
-
-constexpr std::array<FormRow, 4> formRows = {{
-    {"Enter path/name for the ANSI file  : ", offeredAnsiFile, white},
-    {"Enter path/name for the ASCII file : ", offeredAsciiFile, lightGrey},
-    {"Enter path/name for the RIP file   : ", offeredRipFile, lightGrey},
-    {"Clear Screen before displaying file? ", offeredClearScreen, lightGrey},
-}};
 
 struct ClosingText {
   int row;
@@ -82,12 +69,11 @@ void drawLogo(Console& console) {
 }
 
 void drawFormRows(Console& console) {
-  for (std::size_t i = 0; i < formRows.size(); ++i) {
-    const int row = 13 + static_cast<int>(i);
-    printAt(console, row, 3, white, formRows[i].label);
-    std::string value(formRows[i].value);
+  for (const FormField& field : formFields) {
+    printAt(console, field.row, 3, white, field.label);
+    std::string value(field.offered);
     value.resize(formValueCells, ' ');
-    printAt(console, row, formValueColumn, formRows[i].valueColor, value);
+    printAt(console, field.row, formValueColumn, field.offeredColor, value);
   }
 }
 

@@ -66,8 +66,7 @@ bool confirmed(Console& console, std::chrono::milliseconds pause) {
 }
 
 bool restartChosen(Console& console) {
-  console.locate(messageRow, 1);
-  centerText(console, std::string(58, ' '));
+  showMessage(console, std::string(58, ' '));
   console.locate(messageRow, 33);
   console.setColor(white);
   console.print("Q");

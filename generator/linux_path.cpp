@@ -19,7 +19,9 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The entry of `directory` that DOS would take for `name`: the exact one, else the
-// first that differs only in case, else `name` itself for a file yet to be made.
+// lowest in byte order of those that differ only in case (so that the choice does
+// not hang on the order of the directory's entries), else `name` itself for a file
+// yet to be made.
 std::string matchingName(const std::string& directory, const std::string& name) {
   struct stat st;
   const std::string exact = directory + name;

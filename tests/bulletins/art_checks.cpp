@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
 namespace jubilaire {
 
 std::vector<int> letterOffsets(const LetterStyle& style, std::string_view text, int wordGap) {
@@ -21,6 +24,20 @@ std::vector<int> letterOffsets(const LetterStyle& style, std::string_view text, 
     wordBreak = false;
   }
   return offsets;
+}
+
+void PrintTo(const Span& span, std::ostream* os) { *os << span.first << "-" << span.last; }
+
+std::vector<Span> rowSpans(const LetterStyle& style, std::string_view text, int wordGap, int start) {
+  std::vector<Span> spans;
+  for (const auto& row : artRows(style, text, wordGap)) {
+    const auto cells = textCells(row);
+    const auto marked = [](const std::string& cell) { return cell != " "; };
+    const int first = static_cast<int>(std::find_if(cells.begin(), cells.end(), marked) - cells.begin());
+    const int last = static_cast<int>(cells.rend() - std::find_if(cells.rbegin(), cells.rend(), marked)) - 1;
+    spans.push_back({start + first, start + last});
+  }
+  return spans;
 }
 
 int noShift(int) { return 0; }

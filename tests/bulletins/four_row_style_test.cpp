@@ -1,5 +1,7 @@
 #include "four_row_style.h"
 
+#include "art_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -32,29 +34,6 @@ TEST(FourRowStyle, ApostropheIsOneMarkInTheSecondRow) {
   EXPECT_EQ(fourRowStyle().glyphs.at('\''), (std::vector<std::string>{" ", "▀", " ", " "}));
 }
 
-struct Span {
-  int first;
-  int last;
-};
-
-// First and last marked column of each row when the art's first column is `start`.
-std::vector<Span> rowSpans(const std::string& text, int wordGap, int start) {
-  std::vector<Span> spans;
-  for (const auto& row : artRows(fourRowStyle(), text, wordGap)) {
-    const auto cells = textCells(row);
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-      if (cells[i] != " ") {
-        first = first < 0 ? i : first;
-        last = i;
-      }
-    }
-    spans.push_back({start + first, start + last});
-  }
-  return spans;
-}
-
 struct WordCase {
   std::string text;
   int wordGap;
@@ -68,7 +47,7 @@ class FourRowWords : public testing::TestWithParam<WordCase> {};
 
 TEST_P(FourRowWords, RowsSpanTheirColumns) {
   const WordCase& c = GetParam();
-  const auto spans = rowSpans(c.text, c.wordGap, c.start);
+  const auto spans = rowSpans(fourRowStyle(), c.text, c.wordGap, c.start);
   ASSERT_EQ(spans.size(), c.spans.size());
   for (std::size_t row = 0; row < spans.size(); ++row) {
     EXPECT_EQ(spans[row].first, c.spans[row].first) << c.text << " row " << row + 1;

@@ -1,5 +1,7 @@
 #include "three_row_style.h"
 
+#include "art_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,31 +39,10 @@ TEST(ThreeRowStyle, BarsAndFeetUseTheirHalfBlocks) {
   EXPECT_EQ(threeRowStyle().glyphs.at('O')[2], "▀▄▄▀");
 }
 
-struct Span {
-  int first;
-  int last;
-  bool operator==(const Span&) const = default;
-};
-
-void PrintTo(const Span& s, std::ostream* os) { *os << s.first << "-" << s.last; }
-
-// First and last marked column of each row when the art's first column is `start`.
-std::vector<Span> rowSpans(const std::string& text, int wordGap, int start) {
-  std::vector<Span> spans;
-  for (const auto& row : artRows(threeRowStyle(), text, wordGap)) {
-    const auto cells = textCells(row);
-    const auto marked = [](const std::string& cell) { return cell != " "; };
-    const int first = static_cast<int>(std::find_if(cells.begin(), cells.end(), marked) - cells.begin());
-    const int last = static_cast<int>(cells.rend() - std::find_if(cells.rbegin(), cells.rend(), marked)) - 1;
-    spans.push_back({start + first, start + last});
-  }
-  return spans;
-}
-
 TEST(ThreeRowStyle, BulletinWordsSpanTheirColumns) {
-  EXPECT_EQ(rowSpans("EASTER WEEKEND", 3, 9), (std::vector<Span>{{9, 71}, {9, 71}, {9, 71}}));
-  EXPECT_EQ(rowSpans("CIVIC HOLIDAY", 4, 14), (std::vector<Span>{{14, 67}, {14, 65}, {14, 65}}));
-  EXPECT_EQ(rowSpans("THANKSGIVING", 1, 12), (std::vector<Span>{{12, 66}, {14, 66}, {14, 66}}));
+  EXPECT_EQ(rowSpans(threeRowStyle(), "EASTER WEEKEND", 3, 9), (std::vector<Span>{{9, 71}, {9, 71}, {9, 71}}));
+  EXPECT_EQ(rowSpans(threeRowStyle(), "CIVIC HOLIDAY", 4, 14), (std::vector<Span>{{14, 67}, {14, 65}, {14, 65}}));
+  EXPECT_EQ(rowSpans(threeRowStyle(), "THANKSGIVING", 1, 12), (std::vector<Span>{{12, 66}, {14, 66}, {14, 66}}));
 }
 
 }  // namespace

@@ -8,17 +8,18 @@ namespace jubilaire {
 
 namespace {
 
+// The error's number is also the exit status after it, so that a calling script
+// can tell the two errors apart without reading the log.
 struct ErrorKind {
-  std::string_view number;
+  int number;
   std::string_view screenLine;
   std::vector<std::string_view> explanation;
-  int exitStatus;
 };
 
 constexpr std::string_view headerRule = "---------------------------------------------------------[ Jubilaire v2.0 ]--";
 
 const ErrorKind runTimeError = {
-    "1",
+    1,
     "Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT.",
     {
         "Problem - Your JUBLDT.DAT file is telling JUBL.EXE to make holiday bulletins ",
@@ -27,24 +28,22 @@ const ErrorKind runTimeError = {
         "          existing directory.  Or, MAKE the directory JUBLDT.DAT is telling  ",
         "          JUBL.EXE to make bulletins in.  Make sure JUBLDT.DAT exists.       ",
     },
-    1,
 };
 
 const ErrorKind yearError = {
-    "2",
+    2,
     "Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT.",
     {
         "Problem - Jubilaire only makes holiday bulletins up to the year 2020.        ",
         "Correct - Call your local distributer of Brightmark Solutions/Vexor Quality  ",
         "          Programs, and get an updated version of Jubilaire.                 ",
     },
-    2,
 };
 
 // The whole entry, so that it reaches the log in one write.
 std::string entryText(const ErrorKind& kind, const Clock& clock) {
   std::string text = std::string(headerRule) + "\r\n";
-  text += "Error " + std::string(kind.number) + " - Created at " + clock.timeString() + " on this " +
+  text += "Error " + std::to_string(kind.number) + " - Created at " + clock.timeString() + " on this " +
           clock.dateString() + ".\r\n";
   for (const std::string_view line : kind.explanation) text += std::string(line) + "\r\n";
   return text;
@@ -57,7 +56,7 @@ int ErrorLog::handleFailure(int errorKind) {
   console_.locate(18, 3);
   console_.setColor(12);
   console_.printLine(kind.screenLine);
-  int status = kind.exitStatus;
+  int status = kind.number;
   try {
     appendFile(errorLogName, entryText(kind, clock_));
   } catch (const FileError& e) {

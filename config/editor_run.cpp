@@ -17,7 +17,8 @@ namespace {
 constexpr int blinkingWhite = blinking + white;
 
 constexpr int messageRow = 20;
-constexpr int fieldAttribute = 31;
+// An attribute byte, white on blue; not a colour number like blinkingWhite.
+constexpr int fieldAttribute = blue * 16 + white;
 
 void showMessage(Console& console, std::string_view text) {
   console.locate(messageRow, 1);

@@ -1,5 +1,8 @@
 #include "settings.h"
 
+#include <array>
+#include <utility>
+
 #include "file_system.h"
 
 namespace jubilaire {
@@ -9,6 +12,10 @@ namespace {
 constexpr char carriageReturn = 13;
 constexpr char lineFeed = 10;
 constexpr char endOfFile = 26;
+
+// The order of the file's four lines.
+constexpr std::array<std::string Settings::*, 4> settingsLines = {&Settings::ansiFile, &Settings::asciiFile,
+                                                                   &Settings::ripFile, &Settings::clearScreen};
 
 // Reads one line from the front of `rest`: a CR ends it and takes a following LF
 // with it, a lone LF is an ordinary byte, the end of the text ends it too.
@@ -31,10 +38,10 @@ std::optional<Settings> readSettings(std::string_view fileBytes) {
   std::string_view rest = fileBytes.substr(0, fileBytes.find(endOfFile));
   Settings settings;
   while (!rest.empty()) {
-    for (std::string* field : {&settings.ansiFile, &settings.asciiFile, &settings.ripFile, &settings.clearScreen}) {
+    for (std::string Settings::*field : settingsLines) {
       std::optional<std::string> line = readLine(rest);
       if (!line) return std::nullopt;
-      *field = std::move(*line);
+      settings.*field = std::move(*line);
     }
   }
   return settings;
@@ -42,8 +49,7 @@ std::optional<Settings> readSettings(std::string_view fileBytes) {
 
 std::string settingsFileText(const Settings& settings) {
   std::string text;
-  for (const std::string* field : {&settings.ansiFile, &settings.asciiFile, &settings.ripFile, &settings.clearScreen})
-    text += *field + "\r\n";
+  for (std::string Settings::*field : settingsLines) text += settings.*field + "\r\n";
   return text;
 }
 

@@ -17,12 +17,8 @@ write_settings() { printf '%s\r\n' "$@" > "$dir/JUBLDT.DAT"; }
 # run_jubl DATE: runs JUBL in $dir on that local date and time; sets $status.
 run_jubl() {
   start_in_tmux "$case_name" "$dir" faketime "$1" "$JUBL"
-  wait_for_file "$dir/.status" || fail "JUBL did not end"
-  status=$(cat "$dir/.status")
-  screen_text "$case_name" > "$dir/.screen"
+  wait_for_end JUBL
 }
-
-screen_row() { sed -n "${1}p" "$dir/.screen"; }
 
 expect_log() {
   local kind=$1 date=$2 lines=$3 entries=${4:-1}
@@ -121,9 +117,8 @@ grep -q 'ERRORS.DAT' "$dir/.stderr" || fail "standard error does not name ERRORS
 new_case errors-dat-directory-on-terminal
 mkdir "$dir/ERRORS.DAT"
 start_in_tmux "$case_name" "$dir" bash -c 'exec 2>/dev/tty; exec faketime "$0" "$1"' '2020-03-03 10:00:00' "$JUBL"
-wait_for_file "$dir/.status" || fail "JUBL did not end"
-screen_text "$case_name" > "$dir/.screen"
-expect_eq "$(cat "$dir/.status")" 3 "exit status"
+wait_for_end JUBL
+expect_eq "$status" 3 "exit status"
 expect_eq "$(screen_row 18)" "  $ERROR1_LINE" "row 18"
 expect_eq "$(screen_row 19)" "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory" "row 19"
 

@@ -37,15 +37,6 @@ press() {
   done
 }
 
-# finish: waits for the end; sets $status and keeps the last screen.
-finish() {
-  wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
-  status=$(cat "$dir/.status")
-  screen_text "$case_name" > "$dir/.screen"
-}
-
-screen_row() { sed -n "${1}p" "$dir/.screen"; }
-
 expect_file() { expect_eq "$(od -An -c "$dir/JUBLDT.DAT" 2>&1)" "$(printf '%s' "$1" | od -An -c)" "JUBLDT.DAT"; }
 
 # The pane's terminal is back in the modes it had before, which are sane, and
@@ -69,7 +60,7 @@ grep -qF $'\e[94m\e[44m┌' "$dir/.colours" || fail "frame colours"
 grep -qF $'\e[97mEnter path/name for the ANSI file  : ' "$dir/.colours" || fail "label colours"
 grep -qF $'\e[96mEnter name/path for the ANSI file. Blank = Not available.' "$dir/.colours" || fail "help text colours"
 press Enter Enter Enter Enter y
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
 expect_file "$DEFAULTS"
 expect_eq "$(screen_row 14)" "$THANKS" "thank-you line"
@@ -85,7 +76,7 @@ press Tab Escape
 screen_text "$case_name" -e | sed -n 13,14p > "$dir/.colours"
 grep -qF $'\e[37m\\BBS\\MISC\\JUBLDT_TXT' "$dir/.colours" || fail "edited answer not light grey"
 press Home D : BTab x n Enter y
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
 expect_file $'\\BBS\\MISC\\JUBLDT_TXT\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nD:C:\\BBS\\MISC\\JUBLDT.RIP\r\nn\r\n'
 
@@ -98,7 +89,7 @@ press r
 expect_eq "$(screen_text "$case_name" | sed -n 13p)" \
   "││Enter path/name for the ANSI file  : C:\\BBS\\MISC\\JUBLDT.ANS                 ││" "row 13 after restart"
 press Enter Enter Enter Enter N Q
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
 expect_file $'old\r\n'
 expect_eq "$(screen_row 14)" "$THANKS" "thank-you line"
@@ -114,19 +105,19 @@ expect_eq "$(screen_row 13)" \
   "││Enter path/name for the ANSI file  : C:\\BBS\\MISC\\JUBLDT.ANS                 ││" "row 13 after a resize"
 expect_eq "$(screen_row 23)" "└$(printf '─%.0s' $(seq 1 78))┘" "row 23 after a resize"
 press Enter Enter Enter Enter y
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
 expect_file "$DEFAULTS"
 
 new_case scripted
 start_in_tmux "$case_name" "$dir" sh -c "printf '\\r\\r\\r\\ry' | \"\$1\"" sh "$JUBLCFG"
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
 expect_file "$DEFAULTS"
 
 new_case script-ends-early
 start_in_tmux "$case_name" "$dir" sh -c "printf '\\r\\r' | \"\$1\"" sh "$JUBLCFG"
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 1 "exit status"
 grep -q 'input ended' "$dir/.stderr" || fail "no message for the end of input"
 no_file
@@ -134,7 +125,7 @@ no_file
 new_case ctrl-c
 start_editor
 press a C-c
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 130 "exit status"
 no_file
 expect_sane_terminal
@@ -144,7 +135,7 @@ for signal in TERM HUP; do
   start_editor
   press a
   kill -s "$signal" "$(cat "$dir/.pid")"
-  finish
+  wait_for_end JUBLCFG
   expect_eq "$status" "$((128 + $(kill -l "$signal")))" "exit status"
   no_file
   expect_sane_terminal
@@ -155,7 +146,7 @@ printf 'kept\r\n' > "$dir/JUBLDT.DAT"
 chmod 444 "$dir/JUBLDT.DAT"
 start_editor
 press Enter Enter Enter Enter Y
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 1 "exit status"
 expect_file $'kept\r\n'
 grep -q 'JUBLDT.DAT' "$dir/.stderr" || fail "standard error does not name JUBLDT.DAT: $(cat "$dir/.stderr")"
@@ -173,7 +164,7 @@ LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_
   "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $(printf %q "$JUBLCFG") 2>&1; echo \$? > .status; exec sleep 600"
 wait_for_screen "Configuration" || fail "the form did not appear"
 press Enter Enter Enter Enter Y
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 1 "exit status"
 message_row=$(grep -n '^JUBLCFG: ' "$dir/.screen" | cut -d: -f1)
 expect_eq "$(screen_row "$((message_row - 1))")" "$frame_bottom" "row above the message"
@@ -181,7 +172,7 @@ expect_eq "$(screen_row "$((message_row - 1))")" "$frame_bottom" "row above the 
 new_case small-terminal
 LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_name" -x 70 -y 20 \
   "cd $(printf %q "$dir") && $(printf %q "$JUBLCFG") 2>&1; echo \$? > .status; exec sleep 600"
-finish
+wait_for_end JUBLCFG
 expect_eq "$status" 1 "exit status"
 expect_eq "$(screen_text "$case_name" -J | head -n 1)" \
   "JUBLCFG: the terminal has 70 columns and 20 rows; at least 80 columns and 23 rows are needed" "message"

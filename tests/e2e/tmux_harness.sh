@@ -1,6 +1,6 @@
 # Helpers for end-to-end tests: the real binary in a private tmux server, 80x25.
-# Source it; it defines need_tool, new_case, start_in_tmux, wait_for_file, screen_text, stop_tmux,
-# and the checks fail, expect_eq and end_checks, which count failures by $case_name.
+# Source it; it defines need_tool, new_case, start_in_tmux, wait_for_file, screen_text, wait_for_end,
+# screen_row, stop_tmux, and the checks fail, expect_eq and end_checks, which count failures by $case_name.
 
 E2E_SKIP=77
 
@@ -56,6 +56,16 @@ screen_text() {
   shift
   tmux -L "$E2E_SOCKET" capture-pane -p -t "$name" "$@"
 }
+
+# wait_for_end PROGRAM: waits for the case's program to end; sets $status and
+# keeps the last screen for screen_row.
+wait_for_end() {
+  wait_for_file "$dir/.status" || fail "$1 did not end"
+  status=$(cat "$dir/.status")
+  screen_text "$case_name" > "$dir/.screen"
+}
+
+screen_row() { sed -n "${1}p" "$dir/.screen"; }
 
 failures=0
 fail() {

@@ -2,7 +2,6 @@
 // first sees it, and typing one character at the end of the first field's path.
 #include <cstdio>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "console.h"

@@ -3,9 +3,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console.h"

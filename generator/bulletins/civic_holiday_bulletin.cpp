@@ -11,10 +11,7 @@ constexpr std::string_view title = "CIVIC HOLIDAY";
 constexpr int wordGap = 4;
 
 std::vector<std::string> asciiLines() {
-  std::vector<std::string> lines{"                                 Have a great"};
-  const auto art = asciiArtLines(threeRowStyle(), title, wordGap, 13);
-  lines.insert(lines.end(), art.begin(), art.end());
-  return lines;
+  return appendLines({"                                 Have a great"}, asciiArtLines(threeRowStyle(), title, wordGap, 13));
 }
 
 // Cyan, light blue and blue art rows under the light cyan headline.

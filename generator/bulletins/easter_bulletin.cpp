@@ -11,10 +11,8 @@ constexpr std::string_view title = "EASTER WEEKEND";
 constexpr int wordGap = 3;
 
 std::vector<std::string> asciiLines() {
-  std::vector<std::string> lines{"                               ── Have a great ──", ""};
-  const auto art = asciiArtLines(threeRowStyle(), title, wordGap, 8);
-  lines.insert(lines.end(), art.begin(), art.end());
-  return lines;
+  return appendLines({"                               ── Have a great ──", ""},
+                     asciiArtLines(threeRowStyle(), title, wordGap, 8));
 }
 
 // The headline leaves the drawing position at the art's first row, where
@@ -23,15 +21,13 @@ std::vector<std::string> asciiLines() {
 std::vector<std::string> ansiLines() {
   const auto rows = artRows(threeRowStyle(), title, wordGap);
   const std::size_t firstWordEnd = artRow(threeRowStyle(), title.substr(0, title.find(' ')), wordGap, 1).size();
-  std::vector<std::string> lines{
+  const std::vector<std::string> upperRows{
       "\033[31C\033[0;36m─\033[1m─ \033[37mHave a great \033[36m─\033[0;36m─\033[2;1H\033[3;1H\033[8C\033[s",
       "\033[u\033[1;37m" + ansiArtRow(rows[0]),
       "\033[4;1H\033[8C\033[36m" + ansiArtRow(rows[1].substr(0, firstWordEnd)) + "\033[s",
   };
-  const auto lowerRows = packLines("\033[u" + blanksAsCursorForward(rows[1].substr(firstWordEnd)) +
-                                   "\033[5;1H\033[8C\033[0;36m" + ansiArtRow(rows[2]) + "\033[0m");
-  lines.insert(lines.end(), lowerRows.begin(), lowerRows.end());
-  return lines;
+  return appendLines(upperRows, packLines("\033[u" + blanksAsCursorForward(rows[1].substr(firstWordEnd)) +
+                                          "\033[5;1H\033[8C\033[0;36m" + ansiArtRow(rows[2]) + "\033[0m"));
 }
 
 }  // namespace

@@ -11,23 +11,18 @@ constexpr std::string_view title = "LABOUR DAY";
 constexpr int wordGap = 6;
 
 std::vector<std::string> asciiLines() {
-  std::vector<std::string> lines{"                                   Happy..."};
-  const auto art = asciiArtLines(fourRowStyle(), title, wordGap, 15);
-  lines.insert(lines.end(), art.begin(), art.end());
-  return lines;
+  return appendLines({"                                   Happy..."}, asciiArtLines(fourRowStyle(), title, wordGap, 15));
 }
 
 // Two bright red art rows under the red headline, then two red ones; the red
 // rows begin a line of their own.
 std::vector<std::string> ansiLines() {
   const auto rows = artRows(fourRowStyle(), title, wordGap);
-  auto lines = packLines("\033[35C\033[0;31mHappy..."
-                         "\033[2;1H\033[15C\033[1m" + ansiArtRow(rows[0]) +
-                         "\033[3;1H\033[15C" + ansiArtRow(rows[1]));
-  const auto redRows = packLines("\033[4;1H\033[15C\033[0;31m" + ansiArtRow(rows[2]) +
-                                 "\033[5;1H\033[15C" + ansiArtRow(rows[3]) + "\033[0m");
-  lines.insert(lines.end(), redRows.begin(), redRows.end());
-  return lines;
+  const auto brightRows = packLines("\033[35C\033[0;31mHappy..."
+                                    "\033[2;1H\033[15C\033[1m" + ansiArtRow(rows[0]) +
+                                    "\033[3;1H\033[15C" + ansiArtRow(rows[1]));
+  return appendLines(brightRows, packLines("\033[4;1H\033[15C\033[0;31m" + ansiArtRow(rows[2]) +
+                                           "\033[5;1H\033[15C" + ansiArtRow(rows[3]) + "\033[0m"));
 }
 
 }  // namespace

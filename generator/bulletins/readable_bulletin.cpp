@@ -16,6 +16,11 @@ std::vector<std::string> encodedLines(const std::vector<std::string>& readable) 
 
 }  // namespace
 
+std::vector<std::string> appendLines(std::vector<std::string> lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
 HolidayBulletin encodedBulletin(const HolidayBulletin& readable) {
   return {encodedLines(readable.asciiLines), encodedLines(readable.ansiLines),
           encodedLines(readable.ripLines)};

@@ -10,10 +10,8 @@ namespace {
 constexpr std::string_view title = "THANKSGIVING";
 
 std::vector<std::string> asciiLines() {
-  std::vector<std::string> lines{"                               ── Have a great ──", ""};
-  const auto art = asciiArtLines(threeRowStyle(), title, 1, 11);
-  lines.insert(lines.end(), art.begin(), art.end());
-  return lines;
+  return appendLines({"                               ── Have a great ──", ""},
+                     asciiArtLines(threeRowStyle(), title, 1, 11));
 }
 
 std::string artRowInTurn(std::size_t row) {
@@ -24,12 +22,10 @@ std::string artRowInTurn(std::size_t row) {
 // The headline leaves the drawing position at the T's bar; the art goes on
 // from there and every one of its lines is bridged, the closing reset too.
 std::vector<std::string> ansiLines() {
-  std::vector<std::string> lines{
-      "\033[31C\033[0;31m─\033[1m─ \033[37mHave a great \033[31m─\033[0;31m─\033[2;1H\033[3;1H\033[11C\033[s",
-  };
-  const auto art = packLines("\033[u" + artRowInTurn(0) + "\033[4;1H\033[13C" + artRowInTurn(1) +
-                             "\033[5;1H\033[13C" + artRowInTurn(2) + "\033[s");
-  lines.insert(lines.end(), art.begin(), art.end());
+  const std::string headline =
+      "\033[31C\033[0;31m─\033[1m─ \033[37mHave a great \033[31m─\033[0;31m─\033[2;1H\033[3;1H\033[11C\033[s";
+  auto lines = appendLines({headline}, packLines("\033[u" + artRowInTurn(0) + "\033[4;1H\033[13C" + artRowInTurn(1) +
+                                                 "\033[5;1H\033[13C" + artRowInTurn(2) + "\033[s"));
   lines.push_back("\033[u\033[0m");
   return lines;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace jubilaire {
 
 // The 16 PC text colours by number; a foreground 16 higher blinks.
@@ -20,5 +22,10 @@ constexpr int lightMagenta = 13;
 constexpr int yellow = 14;
 constexpr int white = 15;
 constexpr int blinking = 16;
+
+// The ANSI colour number (30 + n, 40 + n) of PC colours 0 to 7. The PC and ANSI
+// orders differ by swapping blue with red and cyan with brown, so the same table
+// also gives the PC colour of an ANSI number.
+inline constexpr std::array<int, 8> ansiColourNumbers = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace jubilaire

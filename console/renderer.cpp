@@ -1,15 +1,11 @@
 #include "renderer.h"
 
-#include <array>
-
+#include "colors.h"
 #include "cp437.h"
 
 namespace jubilaire {
 
 namespace {
-
-// ANSI colour numbers in the PC's order: black, blue, green, cyan, red, magenta, brown, grey.
-constexpr std::array<int, 8> ansiColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Gaps this short are cheaper to write again than to jump over.
 constexpr int rewriteGapLimit = 3;
@@ -89,8 +85,9 @@ void Renderer::selectAttribute(unsigned char attribute, std::string& out) {
   const auto previous = static_cast<unsigned char>(unknown ? 0 : attribute_);
   std::string params = unknown ? "0;" : "";
   if (unknown || foregroundOf(previous) != foreground)
-    params += std::to_string((foreground >= 8 ? 90 : 30) + ansiColour[foreground & 7]) + ";";
-  if (unknown || backgroundOf(previous) != background) params += std::to_string(40 + ansiColour[background]) + ";";
+    params += std::to_string((foreground >= 8 ? 90 : 30) + ansiColourNumbers[foreground & 7]) + ";";
+  if (unknown || backgroundOf(previous) != background)
+    params += std::to_string(40 + ansiColourNumbers[background]) + ";";
   if (blinkingOf(previous) != blinkingOf(attribute)) params += blinkingOf(attribute) ? "5;" : "25;";
   params.pop_back();
   out += "\033[" + params + "m";

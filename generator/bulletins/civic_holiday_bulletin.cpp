@@ -11,7 +11,8 @@ constexpr std::string_view title = "CIVIC HOLIDAY";
 constexpr int wordGap = 4;
 
 std::vector<std::string> asciiLines() {
-  return appendLines({"                                 Have a great"}, asciiArtLines(threeRowStyle(), title, wordGap, 13));
+  return appendLines({"                                 Have a great"},
+                     asciiArtLines(threeRowStyle(), title, wordGap, 13));
 }
 
 // Cyan, light blue and blue art rows under the light cyan headline.

@@ -11,7 +11,8 @@ constexpr std::string_view title = "LABOUR DAY";
 constexpr int wordGap = 6;
 
 std::vector<std::string> asciiLines() {
-  return appendLines({"                                   Happy..."}, asciiArtLines(fourRowStyle(), title, wordGap, 15));
+  return appendLines({"                                   Happy..."},
+                     asciiArtLines(fourRowStyle(), title, wordGap, 15));
 }
 
 // Two bright red art rows under the red headline, then two red ones; the red

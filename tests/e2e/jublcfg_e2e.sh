@@ -160,8 +160,7 @@ frame_bottom=$(screen_row 23)
 new_case read-only-file-23-rows
 printf 'kept\r\n' > "$dir/JUBLDT.DAT"
 chmod 444 "$dir/JUBLDT.DAT"
-LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_name" -x 80 -y 23 \
-  "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $(printf %q "$JUBLCFG") 2>&1; echo \$? > .status; exec sleep 600"
+E2E_ROWS=23 start_in_tmux "$case_name" "$dir" sh -c 'exec "$@" 2>&1' sh "$JUBLCFG"
 wait_for_screen "Configuration" || fail "the form did not appear"
 press Enter Enter Enter Enter Y
 wait_for_end JUBLCFG
@@ -170,8 +169,7 @@ message_row=$(grep -n '^JUBLCFG: ' "$dir/.screen" | cut -d: -f1)
 expect_eq "$(screen_row "$((message_row - 1))")" "$frame_bottom" "row above the message"
 
 new_case small-terminal
-LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$case_name" -x 70 -y 20 \
-  "cd $(printf %q "$dir") && $(printf %q "$JUBLCFG") 2>&1; echo \$? > .status; exec sleep 600"
+E2E_COLUMNS=70 E2E_ROWS=20 start_in_tmux "$case_name" "$dir" sh -c 'exec "$@" 2>&1' sh "$JUBLCFG"
 wait_for_end JUBLCFG
 expect_eq "$status" 1 "exit status"
 expect_eq "$(screen_text "$case_name" -J | head -n 1)" \

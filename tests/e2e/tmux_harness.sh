@@ -29,14 +29,16 @@ new_case() {
   dir=$(mktemp -d "$E2E_SCRATCH/$1.XXXXXX")
 }
 
-# start_in_tmux NAME DIR COMMAND...: runs COMMAND in DIR in a new 80x25 session NAME;
-# its exit status lands in DIR/.status when it ends, and the pane stays open.
+# start_in_tmux NAME DIR COMMAND...: runs COMMAND in DIR in a new session NAME of
+# E2E_COLUMNS x E2E_ROWS (80x25 unless set); its standard error lands in DIR/.stderr
+# and its exit status in DIR/.status when it ends, and the pane stays open.
 start_in_tmux() {
   local name=$1 dir=$2
   shift 2
   local command
   printf -v command '%q ' "$@"
-  LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$name" -x 80 -y 25 \
+  LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$name" \
+    -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" \
     "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $command 2>.stderr; echo \$? > .status; exec sleep 600"
 }
 

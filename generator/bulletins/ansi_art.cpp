@@ -53,11 +53,7 @@ std::size_t pieceEnd(std::string_view stream, std::size_t i) {
   if (stream[i] == '\033') {
     return std::min(stream.find_first_of("ABCDHJKmsu", i + 2), stream.size() - 1) + 1;
   }
-  std::size_t end = i + 1;
-  while (end < stream.size() && (static_cast<unsigned char>(stream[end]) & 0xC0) == 0x80) {
-    ++end;
-  }
-  return end;
+  return cellEnd(stream, i);
 }
 
 // Whether a token begins with a cursor position, which starts a screen row.

@@ -2,15 +2,20 @@
 
 namespace jubilaire {
 
+std::size_t cellEnd(std::string_view utf8, std::size_t i) {
+  std::size_t end = i + 1;
+  while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+    ++end;
+  }
+  return end;
+}
+
 std::vector<std::string> textCells(std::string_view utf8) {
   std::vector<std::string> cells;
   for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t length = 1;
-    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) {
-      ++length;
-    }
-    cells.emplace_back(utf8.substr(i, length));
-    i += length;
+    const std::size_t end = cellEnd(utf8, i);
+    cells.emplace_back(utf8.substr(i, end - i));
+    i = end;
   }
   return cells;
 }

@@ -15,6 +15,9 @@ struct LetterStyle {
   std::map<char, std::vector<std::string>> glyphs;
 };
 
+// Where the UTF-8 character that starts at utf8[i] ends.
+std::size_t cellEnd(std::string_view utf8, std::size_t i);
+
 // The cells of a UTF-8 text, one character each.
 std::vector<std::string> textCells(std::string_view utf8);
 

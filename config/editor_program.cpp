@@ -7,9 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "colors.h"
 #include "editor_run.h"
-#include "editor_screens.h"
 #include "fd_key_source.h"
 #include "file_system.h"
 #include "settings.h"
@@ -22,8 +20,6 @@ namespace {
 constexpr int failureStatus = 1;
 constexpr int breakStatus = 130;
 constexpr int formBottomRow = 23;
-constexpr int messageRow = 20;
-constexpr int messageWidth = 72;
 
 // The display ends with the screen as it is. After a failure the cursor goes to
 // a fresh line below the form, where the failure's message will stand: on a
@@ -48,19 +44,6 @@ class FinishDisplay {
   int exceptions_;
 };
 
-// A save that fails takes its blinking "Saving..." away before the terminal is
-// restored.
-void saveOrClearMessage(Console& console, const Settings& settings) {
-  try {
-    writeSettings(settings);
-  } catch (...) {
-    console.setColor(white, blue);
-    console.locate(messageRow, 1);
-    centerText(console, std::string(messageWidth, ' '));
-    throw;
-  }
-}
-
 void editOnTerminal(int inputFd, int outputFd) {
   TerminalSession session(inputFd, outputFd);
   TerminalDisplay display(outputFd);
@@ -73,7 +56,7 @@ void editOnTerminal(int inputFd, int outputFd) {
   Console console(&display, &keys);
   shown = &console;
   const FinishDisplay finish(display, console, outputFd);
-  runEditor(console, [&console](const Settings& settings) { saveOrClearMessage(console, settings); });
+  runEditor(console, writeSettings);
 }
 
 int failed(std::string_view message, int status = failureStatus) {

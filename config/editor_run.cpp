@@ -81,13 +81,20 @@ bool restartChosen(Console& console) {
   return readAnswer(console, "QR") == 'R';
 }
 
-// "Saving..." blinks while the file is written.
+// "Saving..." blinks while the file is written. A save that fails takes it away
+// before the terminal is restored.
 void saveSettings(Console& console, const Settings& settings, const SaveSettings& save) {
   clearMessage(console);
   console.setColor(blinkingWhite, blue);
   showMessage(console, "Saving...");
   console.present();
-  save(settings);
+  try {
+    save(settings);
+  } catch (...) {
+    console.setColor(white, blue);
+    clearMessage(console);
+    throw;
+  }
   console.setColor(lightGrey);
 }
 

@@ -132,7 +132,8 @@ TEST(EditorRunFailure, AFailedSaveEndsTheRunBeforeTheClosingScreen) {
   Console console(nullptr, &script);
   const auto refuse = [](const Settings&) { throw FileError("JUBLDT.DAT: Read-only file system"); };
   EXPECT_THROW(runEditor(console, refuse, std::chrono::milliseconds(0)), FileError);
-  EXPECT_EQ(cellText(console.screen(), 20, 36, 9), "Saving...");
+  EXPECT_EQ(cellText(console.screen(), 20, 36, 9), std::string(9, ' '));
+  EXPECT_EQ(cellText(console.screen(), 11, 13, 13), "Configuration");
 }
 
 TEST_F(EditorRun, EndOfTheKeysStopsTheRunWithoutSaving) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor_run.h"
+#include "editor_screens.h"
 #include "fd_key_source.h"
 #include "file_system.h"
 #include "settings.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int failureStatus = 1;
 constexpr int breakStatus = 130;
-constexpr int formBottomRow = 23;
 
 // The display ends with the screen as it is. After a failure the cursor goes to
 // a fresh line below the form, where the failure's message will stand: on a

@@ -3,8 +3,13 @@
 #include <string_view>
 
 #include "console.h"
+#include "terminal_session.h"
 
 namespace jubilaire {
+
+// The form's frame ends on the last row that a terminal must have for the
+// editor.
+inline constexpr int formBottomRow = TerminalSession::minimumRows;
 
 // Prints `text` centred on the cursor's row in the current colour; the cursor
 // goes on to column 1 of the next row.

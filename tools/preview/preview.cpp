@@ -26,9 +26,9 @@ std::string inDirectory(std::string_view directory, std::string_view name) {
 }
 
 void warnOutsideTable(int year, std::ostream& err) {
-  if (year >= firstMovableYear && year <= lastMovableYear) return;
-  err << "jubl-preview: the movable holidays are known for 1994 to 2020 only; " << year
-      << " has the fixed-date holidays only\n";
+  if (year >= firstMovableYear() && year <= lastMovableYear()) return;
+  err << "jubl-preview: the movable holidays are known for " << firstMovableYear() << " to " << lastMovableYear()
+      << " only; " << year << " has the fixed-date holidays only\n";
 }
 
 // The date's year after checking it; nullopt after a message when there is none.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "calendar.h"
+
 namespace jubilaire {
 
 namespace {
@@ -38,6 +40,10 @@ std::optional<int> yearOfDate(std::string_view dateString) {
 }
 
 std::optional<int> parseYear(std::string_view text) { return text.size() == 4 ? digits(text) : std::nullopt; }
+
+int firstMovableYear() { return *parseYear(movableHolidayTable.front().year); }
+
+int lastMovableYear() { return *parseYear(movableHolidayTable.back().year); }
 
 std::vector<std::string> daysOfYear(int year) {
   std::vector<std::string> days;

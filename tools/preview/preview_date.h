@@ -7,8 +7,9 @@
 
 namespace jubilaire {
 
-inline constexpr int firstMovableYear = 1994;
-inline constexpr int lastMovableYear = 2020;
+// The first and last years of the movable holiday table.
+int firstMovableYear();
+int lastMovableYear();
 
 // Two digits, hyphen, two digits, hyphen, four digits.
 bool hasDateForm(std::string_view text);

@@ -1,11 +1,12 @@
 #include "ansi_interpreter.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <limits>
 #include <system_error>
 #include <vector>
+
+#include "colors.h"
 
 namespace jubilaire {
 
@@ -14,9 +15,6 @@ namespace {
 constexpr char escape = 27;
 constexpr char carriageReturn = 13;
 constexpr char lineFeed = 10;
-
-// ANSI colour numbers 0-7 (black, red, green, brown, blue, magenta, cyan, grey) as PC colours.
-constexpr std::array<int, 8> pcColours = {0, 4, 2, 6, 1, 5, 3, 7};
 
 std::vector<int> numbersIn(std::string_view text) {
   std::vector<int> numbers;
@@ -123,9 +121,9 @@ void AnsiInterpreter::selectGraphics() {
     } else if (code == 1) {
       bright_ = true;
     } else if (code >= 30 && code <= 37) {
-      foreground_ = pcColours[code - 30];
+      foreground_ = ansiColourNumbers[code - 30];
     } else if (code >= 40 && code <= 47) {
-      background_ = pcColours[code - 40];
+      background_ = ansiColourNumbers[code - 40];
     }
   }
   applyColours();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +13,7 @@
 #include "clock.h"
 #include "generator_run.h"
 #include "holiday_bulletins.h"
+#include "scratch_directory.h"
 
 namespace jubilaire {
 namespace {
@@ -29,18 +29,6 @@ struct Outcome {
 // Each test runs in a fresh working directory of its own.
 class InScratchDirectory : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string path = (fs::temp_directory_path() / "preview-test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(path.data()), nullptr);
-    scratch_ = path;
-    previous_ = fs::current_path();
-    fs::current_path(scratch_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(scratch_);
-  }
-
   static Outcome preview(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
     const int status = runPreview(arguments, out, err);
@@ -50,10 +38,8 @@ class InScratchDirectory : public testing::Test {
   // Name and bytes of every file in the directory.
   static std::map<std::string, std::string> filesIn(const fs::path& directory) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(directory)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    for (const auto& entry : fs::directory_iterator(directory))
+      files[entry.path().filename()] = contentsOf(entry.path());
     return files;
   }
 
@@ -69,8 +55,7 @@ class InScratchDirectory : public testing::Test {
   }
 
  private:
-  fs::path scratch_;
-  fs::path previous_;
+  ScratchDirectory scratch_;
 };
 
 struct Day {

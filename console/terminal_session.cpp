@@ -6,7 +6,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,15 +16,28 @@
 namespace jubilaire {
 namespace {
 
+// The parts joined into one run of bytes when compiling, with no terminating zero.
+template <std::size_t... Sizes>
+constexpr std::array<char, (Sizes + ...) - sizeof...(Sizes)> joined(const char (&... parts)[Sizes]) {
+  std::array<char, (Sizes + ...) - sizeof...(Sizes)> bytes{};
+  std::size_t at = 0;
+  for (const std::string_view part : {std::string_view(parts, Sizes - 1)...})
+    for (const char byte : part) bytes[at++] = byte;
+  return bytes;
+}
+
 // Default colours, the terminal's own cursor shape and a visible cursor.
-constexpr std::string_view resetString = "\x1b[0m\x1b[0 q\x1b[?25h";
-constexpr std::string_view enterAlternateScreen = "\x1b[?1049h";
-constexpr std::string_view leaveAlternateScreen = "\x1b[?1049l";
+constexpr char resetString[] = "\x1b[0m\x1b[0 q\x1b[?25h";
+constexpr char enterAlternateScreen[] = "\x1b[?1049h";
+constexpr char leaveAlternateScreen[] = "\x1b[?1049l";
+constexpr char cancelSequence[] = "\x18";
 // For a signal: first cancels any half-sent sequence, last starts a fresh line
 // for the shell, or goes back to the earlier screen, whose cursor comes back too.
+constexpr auto restoreForShell = joined(cancelSequence, resetString, "\r\n");
+constexpr auto restoreForEarlierScreen = joined(cancelSequence, resetString, leaveAlternateScreen);
 constexpr std::string_view restoreStrings[] = {
-    "\x18\x1b[0m\x1b[0 q\x1b[?25h\r\n",
-    "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l",
+    {restoreForShell.data(), restoreForShell.size()},
+    {restoreForEarlierScreen.data(), restoreForEarlierScreen.size()},
 };
 
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -114,7 +129,7 @@ void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
   if (!isatty(outputFd)) return;
   signalRestore = alternateScreen ? 1 : 0;
   signalOutputFd = outputFd;
-  const std::string reset = std::string(resetString) + std::string(alternateScreen ? leaveAlternateScreen : "");
+  const std::string reset = std::string(resetString) + (alternateScreen ? leaveAlternateScreen : "");
   undos_.push_back([outputFd, reset] {
     signalOutputFd = -1;
     sendBytes(outputFd, reset);

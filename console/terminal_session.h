@@ -23,9 +23,9 @@ struct SessionOptions {
 // Everything a program changes on its terminal for the length of its run: raw key
 // input, the handlers for the signals that end it or report a resize, the
 // colours and cursor that its display sets, and the screen when it asks for one
-// of its own. Each change pushes its undo, and the undos run in reverse when the session ends; a
-// signal that ends the program restores the terminal first. Only one session may
-// exist at a time.
+// of its own. Each change pushes its undo, and the undos run in reverse when the
+// session ends; a signal that ends the program restores the terminal first. Only
+// one session may exist at a time.
 class TerminalSession {
  public:
   static constexpr int minimumColumns = 80;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "console.h"
 #include "key_decoder.h"

@@ -18,7 +18,7 @@ extern char** environ;
 namespace {
 
 constexpr int runs = 200;
-constexpr const char* libfaketime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+constexpr const char* libfaketime = LIBFAKETIME;  // found when building
 constexpr long memoryBudgetKiB = 8 * 1024;
 constexpr double timeBudget = 1.5;
 
@@ -57,8 +57,8 @@ Measure measure(const char* program) {
 }  // namespace
 
 int main() {
-  if (access(libfaketime, R_OK) != 0) {
-    std::printf("needs libfaketime (Debian package libfaketime)\n");
+  if (*libfaketime == 0 || access(libfaketime, R_OK) != 0) {
+    std::printf("needs libfaketime (Debian package libfaketime), found when building\n");
     return 1;
   }
   jubilaire::enterScratchDirectory();

@@ -9,16 +9,6 @@ constexpr unsigned char bell = 7;
 constexpr int monochromeMode = 7;
 constexpr int hiddenLine = 32;
 
-enum : unsigned char {
-  shiftTabScan = 15,
-  homeScan = 71,
-  leftScan = 75,
-  rightScan = 77,
-  endScan = 79,
-  insertScan = 82,
-  deleteScan = 83,
-};
-
 enum : unsigned char { backspace = 8, tab = 9, enter = 13, escape = 27 };
 
 // The state of one call, from the first paint to the exit key.
@@ -106,7 +96,7 @@ bool Field::actExtended(unsigned char scanCode) {
       deleteAtCursor();
       redraw();
       break;
-    case shiftTabScan: return true;
+    case tabScan: return true;  // Shift-Tab
     default: break;
   }
   return false;

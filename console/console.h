@@ -3,17 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "key.h"
 #include "screen.h"
 
 namespace jubilaire {
-
-// A PC key press: character code, and the scan code that tells extended keys
-// (character code 0) apart.
-struct Key {
-  unsigned char character = 0;
-  unsigned char scanCode = 0;
-  friend bool operator==(const Key&, const Key&) = default;
-};
 
 // Where the console's screen is shown: a real terminal, or nothing at all in tests.
 class Display {

@@ -9,23 +9,60 @@
 namespace jubilaire {
 namespace {
 
-constexpr char esc = '\x1b';
+constexpr char esc = '\033';
 
 struct Sequence {
   std::string_view bytes;
   unsigned char scanCode;
 };
 
-// The xterm, VT and Linux console sequences of the extended keys, by PC scan code.
+// The xterm, VT and Linux console sequences of the extended keys.
 constexpr Sequence sequences[] = {
-    {"\x1b[A", 72},   {"\x1bOA", 72},   {"\x1b[B", 80},   {"\x1bOB", 80},   {"\x1b[C", 77},
-    {"\x1bOC", 77},   {"\x1b[D", 75},   {"\x1bOD", 75},   {"\x1b[H", 71},   {"\x1bOH", 71},
-    {"\x1b[1~", 71},  {"\x1b[7~", 71},  {"\x1b[F", 79},   {"\x1bOF", 79},   {"\x1b[4~", 79},
-    {"\x1b[8~", 79},  {"\x1b[2~", 82},  {"\x1b[3~", 83},  {"\x1b[5~", 73},  {"\x1b[6~", 81},
-    {"\x1b[Z", 15},   {"\x1bOP", 59},   {"\x1bOQ", 60},   {"\x1bOR", 61},   {"\x1bOS", 62},
-    {"\x1b[11~", 59}, {"\x1b[12~", 60}, {"\x1b[13~", 61}, {"\x1b[14~", 62}, {"\x1b[15~", 63},
-    {"\x1b[17~", 64}, {"\x1b[18~", 65}, {"\x1b[19~", 66}, {"\x1b[20~", 67}, {"\x1b[21~", 68},
-    {"\x1b[[A", 59},  {"\x1b[[B", 60},  {"\x1b[[C", 61},  {"\x1b[[D", 62},  {"\x1b[[E", 63},
+    // Cursor keys, in normal and application mode.
+    {"\033[A", upScan},
+    {"\033OA", upScan},
+    {"\033[B", downScan},
+    {"\033OB", downScan},
+    {"\033[C", rightScan},
+    {"\033OC", rightScan},
+    {"\033[D", leftScan},
+    {"\033OD", leftScan},
+    // Home and End as xterm, VT220 and rxvt send them.
+    {"\033[H", homeScan},
+    {"\033OH", homeScan},
+    {"\033[1~", homeScan},
+    {"\033[7~", homeScan},
+    {"\033[F", endScan},
+    {"\033OF", endScan},
+    {"\033[4~", endScan},
+    {"\033[8~", endScan},
+    // The editing keypad.
+    {"\033[2~", insertScan},
+    {"\033[3~", deleteScan},
+    {"\033[5~", pageUpScan},
+    {"\033[6~", pageDownScan},
+    // Shift-Tab.
+    {"\033[Z", tabScan},
+    // F1-F4 as xterm sends them, F1-F10 as VT220, F1-F5 as the Linux console.
+    {"\033OP", f1Scan},
+    {"\033OQ", f2Scan},
+    {"\033OR", f3Scan},
+    {"\033OS", f4Scan},
+    {"\033[11~", f1Scan},
+    {"\033[12~", f2Scan},
+    {"\033[13~", f3Scan},
+    {"\033[14~", f4Scan},
+    {"\033[15~", f5Scan},
+    {"\033[17~", f6Scan},
+    {"\033[18~", f7Scan},
+    {"\033[19~", f8Scan},
+    {"\033[20~", f9Scan},
+    {"\033[21~", f10Scan},
+    {"\033[[A", f1Scan},
+    {"\033[[B", f2Scan},
+    {"\033[[C", f3Scan},
+    {"\033[[D", f4Scan},
+    {"\033[[E", f5Scan},
 };
 
 struct KeyRow {
@@ -36,8 +73,8 @@ struct KeyRow {
 // The keys Alt combines with, as runs of neighbouring keys on a PC keyboard; with
 // Alt, the digit row gives the codes from 120 on.
 constexpr KeyRow altKeyRows[] = {
-    {"qwertyuiop[]", 16}, {"QWERTYUIOP{}", 16}, {"asdfghjkl;'`", 30}, {"ASDFGHJKL:\"~", 30},
-    {"\\zxcvbnm,./", 43}, {"|ZXCVBNM<>?", 43},  {"1234567890-=", 120}, {"!@#$%^&*()_+", 120},
+    {"qwertyuiop[]", altQScan}, {"QWERTYUIOP{}", altQScan}, {"asdfghjkl;'`", 30}, {"ASDFGHJKL:\"~", 30},
+    {"\\zxcvbnm,./", 43}, {"|ZXCVBNM<>?", 43},  {"1234567890-=", altDigitsScan}, {"!@#$%^&*()_+", altDigitsScan},
 };
 
 enum class Outcome { Key, Ignored, Partial };
@@ -61,10 +98,10 @@ unsigned char altScanCode(char c) {
 unsigned char controlScanCode(unsigned char c) {
   switch (c) {
     case 0: return 3;
-    case 8: return 14;
-    case 9: return 15;
-    case 13: return 28;
-    case 27: return 1;
+    case 8: return backspaceScan;
+    case 9: return tabScan;
+    case 13: return enterScan;
+    case 27: return escapeScan;
     default: return 0;
   }
 }
@@ -142,7 +179,7 @@ Match matchKey(std::string_view s) {
 // Bytes whose sequence never finished: Escape alone is the Escape key, Escape and
 // one more byte an Alt combination; anything longer is dropped.
 std::optional<Key> timedOut(std::string_view s) {
-  if (s == "\x1b") return plainKey(27);
+  if (s == "\033") return plainKey(27);
   if (s.size() == 2 && s[0] == esc) return Key{0, altScanCode(s[1])};
   return std::nullopt;
 }

@@ -28,7 +28,9 @@ class Renderer {
   bool utf8_;
   bool known_ = false;
   Screen shown_;
-  int row_ = 0;  // 0: position unknown, after a write into column 80
+  // The terminal's cursor; column_ is 81 after a write into column 80, where the
+  // terminal waits to wrap.
+  int row_ = 0;
   int column_ = 0;
   int attribute_ = -1;
   CursorShape shape_;

@@ -27,9 +27,9 @@ constexpr std::array<char, (Sizes + ...) - sizeof...(Sizes)> joined(const char (
 }
 
 // Default colours, the terminal's own cursor shape and a visible cursor.
-constexpr char resetString[] = "\x1b[0m\x1b[0 q\x1b[?25h";
-constexpr char enterAlternateScreen[] = "\x1b[?1049h";
-constexpr char leaveAlternateScreen[] = "\x1b[?1049l";
+constexpr char resetString[] = "\033[0m\033[0 q\033[?25h";
+constexpr char enterAlternateScreen[] = "\033[?1049h";
+constexpr char leaveAlternateScreen[] = "\033[?1049l";
 constexpr char cancelSequence[] = "\x18";
 // For a signal: first cancels any half-sent sequence, last starts a fresh line
 // for the shell, or goes back to the earlier screen, whose cursor comes back too.

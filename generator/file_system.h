@@ -1,16 +1,11 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace jubilaire {
+#include "file_error.h"
 
-// A file that cannot be read or written; the message names the file as written
-// and the cause.
-struct FileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+namespace jubilaire {
 
 // Files by DOS path (see linux_path.h); every failure throws FileError.
 std::string readFile(std::string_view dosPath);

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "dos_path.h"
-#include "file_system.h"
+#include "file_error.h"
 
 namespace jubilaire {
 

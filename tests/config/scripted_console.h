@@ -11,20 +11,20 @@
 
 namespace jubilaire {
 
-inline constexpr Key enterKey{13, 28};
-inline constexpr Key tabKey{9, 15};
-inline constexpr Key escapeKey{27, 1};
-inline constexpr Key backspaceKey{8, 14};
-inline constexpr Key shiftTabKey{0, 15};
-inline constexpr Key homeKey{0, 71};
-inline constexpr Key upKey{0, 72};
-inline constexpr Key leftKey{0, 75};
-inline constexpr Key rightKey{0, 77};
-inline constexpr Key endKey{0, 79};
-inline constexpr Key downKey{0, 80};
-inline constexpr Key insertKey{0, 82};
-inline constexpr Key deleteKey{0, 83};
-inline constexpr Key f1Key{0, 59};
+inline constexpr Key enterKey{13, enterScan};
+inline constexpr Key tabKey{9, tabScan};
+inline constexpr Key escapeKey{27, escapeScan};
+inline constexpr Key backspaceKey{8, backspaceScan};
+inline constexpr Key shiftTabKey{0, tabScan};
+inline constexpr Key homeKey{0, homeScan};
+inline constexpr Key upKey{0, upScan};
+inline constexpr Key leftKey{0, leftScan};
+inline constexpr Key rightKey{0, rightScan};
+inline constexpr Key endKey{0, endScan};
+inline constexpr Key downKey{0, downScan};
+inline constexpr Key insertKey{0, insertScan};
+inline constexpr Key deleteKey{0, deleteScan};
+inline constexpr Key f1Key{0, f1Scan};
 
 // Keys that are pressed together: after the first is read, the rest are waiting.
 using Batch = std::vector<Key>;

@@ -34,7 +34,7 @@ class Pipe : public testing::Test {
 
 TEST_F(Pipe, BytesAlreadySentAreWaitingKeys) {
   EXPECT_FALSE(keys_.keyWaiting());
-  send("a\x1b[A");
+  send("a\033[A");
   EXPECT_TRUE(keys_.keyWaiting());
   EXPECT_EQ(keys_.readKey(), (Key{'a', 0}));
   EXPECT_TRUE(keys_.keyWaiting());
@@ -45,7 +45,7 @@ TEST_F(Pipe, BytesAlreadySentAreWaitingKeys) {
 // Bytes that time out into no key at all are no waiting key: discarding waiting
 // keys must not go on to swallow the next key pressed.
 TEST_F(Pipe, ASequenceThatComesToNothingIsNotWaiting) {
-  for (const std::string_view unfinished : {"\x1b[1;", "\xe2\x96"}) {
+  for (const std::string_view unfinished : {"\033[1;", "\xe2\x96"}) {
     send(unfinished);
     EXPECT_FALSE(keys_.keyWaiting()) << testing::PrintToString(std::string(unfinished));
   }
@@ -63,14 +63,14 @@ TEST_F(Pipe, ScriptedKeysAreNeverWaiting) {
 }
 
 TEST_F(Pipe, LoneEscapeArrivesAfterTheTimeout) {
-  send("\x1b");
+  send("\033");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(keys_.readKey(), (Key{27, 1}));
   EXPECT_GE(std::chrono::steady_clock::now() - start, escapeTimeout);
 }
 
 TEST_F(Pipe, EndOfInputAfterTheLastKeyIsAnError) {
-  send("y\x1b");
+  send("y\033");
   closeWriter();
   EXPECT_EQ(keys_.readKey(), (Key{'y', 0}));
   EXPECT_EQ(keys_.readKey(), (Key{27, 1}));

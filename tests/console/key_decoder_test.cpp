@@ -11,9 +11,12 @@ namespace {
 Key extended(unsigned char scanCode) { return Key{0, scanCode}; }
 
 struct Case {
+  std::string name;
   std::string bytes;
   std::vector<Key> keys;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class DecodesWholeInput : public testing::TestWithParam<Case> {};
 
@@ -26,29 +29,37 @@ TEST_P(DecodesWholeInput, ToPcKeys) {
 INSTANTIATE_TEST_SUITE_P(
     KeyDecoder, DecodesWholeInput,
     testing::Values(
-        Case{"aZ~", {Key{'a', 0}, Key{'Z', 0}, Key{'~', 0}}},
-        Case{"\r\t", {Key{13, 28}, Key{9, 15}}},
-        Case{"\x7f\b", {Key{8, 14}, Key{8, 14}}},
-        Case{std::string("\x01\x03\0", 3), {Key{1, 0}, Key{3, 0}, extended(3)}},
-        Case{"\x1b[A\x1b[B\x1b[C\x1b[D", {extended(72), extended(80), extended(77), extended(75)}},
-        Case{"\x1bOA\x1bOD", {extended(72), extended(75)}},
-        Case{"\x1b[H\x1b[1~\x1bOH\x1b[7~", {extended(71), extended(71), extended(71), extended(71)}},
-        Case{"\x1b[F\x1b[4~\x1bOF\x1b[8~", {extended(79), extended(79), extended(79), extended(79)}},
-        Case{"\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {extended(82), extended(83), extended(73), extended(81)}},
-        Case{"\x1b[Z", {extended(15)}},
-        Case{"\x1bOP\x1bOS\x1b[11~\x1b[15~\x1b[21~\x1b[[E",
-             {extended(59), extended(62), extended(59), extended(63), extended(68), extended(63)}},
-        Case{"\x1bx\x1bQ\x1b" "1\x1b=", {extended(45), extended(16), extended(120), extended(131)}},
-        Case{"\x1b[1;5Cx\x1b[200~", {Key{'x', 0}}},
-        Case{"\x1b\x1b[A", {Key{27, 1}, extended(72)}},
-        Case{"\x1b\r", {Key{27, 1}, Key{13, 28}}},
-        Case{"\xc3\xa9\xe2\x96\x88", {Key{130, 0}, Key{219, 0}}},
-        Case{"\xe2\x82\xac!", {Key{'!', 0}}},
-        Case{"\xe9\r\xe2\x96" "a\x82" "b", {Key{13, 28}, Key{'a', 0}, Key{'b', 0}}}));
+        Case{"PrintableCharacters", "aZ~", {Key{'a', 0}, Key{'Z', 0}, Key{'~', 0}}},
+        Case{"EnterAndTab", "\r\t", {Key{13, enterScan}, Key{9, tabScan}}},
+        Case{"DeleteAndBackspaceBothBackspace", "\x7f\b", {Key{8, backspaceScan}, Key{8, backspaceScan}}},
+        Case{"ControlCharactersAndNul", std::string("\x01\x03\0", 3), {Key{1, 0}, Key{3, 0}, extended(3)}},
+        Case{"CursorKeys", "\033[A\033[B\033[C\033[D",
+             {extended(upScan), extended(downScan), extended(rightScan), extended(leftScan)}},
+        Case{"ApplicationCursorKeys", "\033OA\033OD", {extended(upScan), extended(leftScan)}},
+        Case{"EveryHome", "\033[H\033[1~\033OH\033[7~",
+             {extended(homeScan), extended(homeScan), extended(homeScan), extended(homeScan)}},
+        Case{"EveryEnd", "\033[F\033[4~\033OF\033[8~",
+             {extended(endScan), extended(endScan), extended(endScan), extended(endScan)}},
+        Case{"EditingKeypad", "\033[2~\033[3~\033[5~\033[6~",
+             {extended(insertScan), extended(deleteScan), extended(pageUpScan), extended(pageDownScan)}},
+        Case{"ShiftTab", "\033[Z", {extended(tabScan)}},
+        Case{"FunctionKeysOfEachTerminal", "\033OP\033OS\033[11~\033[15~\033[21~\033[[E",
+             {extended(f1Scan), extended(f4Scan), extended(f1Scan), extended(f5Scan), extended(f10Scan),
+              extended(f5Scan)}},
+        Case{"AltCombinations", "\033x\033Q\033" "1\033=",
+             {extended(45), extended(altQScan), extended(altDigitsScan), extended(131)}},
+        Case{"UnknownSequencesAreDropped", "\033[1;5Cx\033[200~", {Key{'x', 0}}},
+        Case{"EscapeBeforeASequence", "\033\033[A", {Key{27, escapeScan}, extended(upScan)}},
+        Case{"EscapeBeforeEnter", "\033\r", {Key{27, escapeScan}, Key{13, enterScan}}},
+        Case{"Utf8BecomesCodePage437", "\xc3\xa9\xe2\x96\x88", {Key{130, 0}, Key{219, 0}}},
+        Case{"CharactersCodePage437LacksAreDropped", "\xe2\x82\xac!", {Key{'!', 0}}},
+        Case{"BrokenUtf8LosesOnlyItsLeadByte", "\xe9\r\xe2\x96" "a\x82" "b",
+             {Key{13, enterScan}, Key{'a', 0}, Key{'b', 0}}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(KeyDecoder, HoldsAnEscapeUntilTheSequenceCompletes) {
   KeyDecoder decoder;
-  EXPECT_TRUE(decoder.feed("\x1b").empty());
+  EXPECT_TRUE(decoder.feed("\033").empty());
   EXPECT_TRUE(decoder.partial());
   EXPECT_TRUE(decoder.feed("[").empty());
   EXPECT_TRUE(decoder.feed("3").empty());
@@ -58,7 +69,7 @@ TEST(KeyDecoder, HoldsAnEscapeUntilTheSequenceCompletes) {
 
 TEST(KeyDecoder, LoneEscapeOnlyAfterTheTimeout) {
   KeyDecoder decoder;
-  decoder.feed("\x1b");
+  decoder.feed("\033");
   EXPECT_TRUE(decoder.expire(escapeTimeout - std::chrono::milliseconds(1)).empty());
   EXPECT_TRUE(decoder.partial());
   EXPECT_EQ(decoder.expire(escapeTimeout), (std::vector<Key>{Key{27, 1}}));
@@ -67,9 +78,9 @@ TEST(KeyDecoder, LoneEscapeOnlyAfterTheTimeout) {
 
 TEST(KeyDecoder, UnfinishedSequencesAfterTheTimeout) {
   KeyDecoder decoder;
-  decoder.feed("\x1b[");
+  decoder.feed("\033[");
   EXPECT_EQ(decoder.expire(escapeTimeout), std::vector<Key>{extended(26)});
-  decoder.feed("\x1b[1;");
+  decoder.feed("\033[1;");
   EXPECT_TRUE(decoder.expire(escapeTimeout).empty());
   EXPECT_FALSE(decoder.partial());
   decoder.feed("\xe2\x96");

@@ -72,7 +72,7 @@ TEST_F(Pty, RawWhileTheSessionLastsAndRestoredAfter) {
   const termios after = modes();
   EXPECT_EQ(after.c_lflag, before_.c_lflag);
   EXPECT_EQ(after.c_iflag, before_.c_iflag);
-  EXPECT_EQ(sent(), "\x1b[0m\x1b[0 q\x1b[?25h");
+  EXPECT_EQ(sent(), "\033[0m\033[0 q\033[?25h");
 }
 
 TEST_F(Pty, ATooSmallTerminalIsLeftUntouched) {
@@ -93,9 +93,9 @@ TEST_F(Pty, ASessionOfItsOwnScreenGivesTheEarlierScreenBack) {
   open(80, 25);
   {
     const TerminalSession session(terminal_, terminal_, {.alternateScreen = true});
-    EXPECT_EQ(sent(), "\x1b[?1049h");
+    EXPECT_EQ(sent(), "\033[?1049h");
   }
-  EXPECT_EQ(sent(), "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
+  EXPECT_EQ(sent(), "\033[0m\033[0 q\033[?25h\033[?1049l");
 }
 
 TEST_F(Pty, ASmallTerminalIsTakenWhenTheSizeIsNotChecked) {

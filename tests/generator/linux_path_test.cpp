@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "file_system.h"
+#include "file_error.h"
 #include "scratch_directory.h"
 
 namespace jubilaire {

@@ -34,7 +34,7 @@ TEST(ReadSettings, FollowsTheLineRules) {
       {"byte 26 ends the file", "a\r\nb\r\nc\r\nY\r\n\x1a" "junk", Settings{"a", "b", "c", "Y"}},
       {"byte 26 inside a line ends it", "a\r\nb\r\nc\r\nY\x1a\r\nmore", Settings{"a", "b", "c", "Y"}},
       {"last group wins", "1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc\r\nN\r\n", Settings{"a", "b", "c", "N"}},
-      {"high bytes and escapes pass", "\x1b[\xb3\r\nb\r\nc\r\nY", Settings{"\x1b[\xb3", "b", "c", "Y"}},
+      {"high bytes and escapes pass", "\033[\xb3\r\nb\r\nc\r\nY", Settings{"\033[\xb3", "b", "c", "Y"}},
       {"three lines fail", "a\r\nb\r\nc\r\n", std::nullopt},
       {"an empty line after four starts a group", "a\r\nb\r\nc\r\nY\r\n\r\n", std::nullopt},
       {"LF-only line ends read as one line", "a\nb\nc\nY\n", std::nullopt},

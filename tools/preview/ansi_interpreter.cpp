@@ -12,7 +12,7 @@ namespace jubilaire {
 
 namespace {
 
-constexpr char escape = 27;
+constexpr char escape = '\033';
 constexpr char carriageReturn = 13;
 constexpr char lineFeed = 10;
 

@@ -79,6 +79,12 @@ after=$(screen_text signal -e)
 grep -q before-preview <<<"$after" || fail "the screen from before the preview is not back after SIGTERM"
 grep -q $'\e\\[' <<<"$after" && fail "colours left set after SIGTERM: $(cat -v <<<"$after")"
 
+# A TMPDIR that is no directory is passed over.
+for tmpdir in /nonexistent /etc/passwd; do
+  TMPDIR=$tmpdir "$PREVIEW" --show 07-01-2020 </dev/null >/dev/null 2>"$dir/tmpdir.err" ||
+    fail "TMPDIR=$tmpdir: status $?: $(cat "$dir/tmpdir.err")"
+done
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
   exit 1

@@ -132,11 +132,14 @@ TEST_F(Pty, TheSignalHandlersArePutBackAtTheEnd) {
 }
 
 // In a child, which the stop stops: the parent sees the terminal given back
-// while it is stopped, and the child sees it taken again after SIGCONT.
+// while it is stopped, and the child sees it taken again after SIGCONT. The
+// child has a process group of its own, which the parent keeps from being
+// orphaned (the system ignores a stop in an orphaned group).
 TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   open(80, 25);
   const pid_t child = fork();
   if (child == 0) {
+    setpgid(0, 0);
     TerminalSession session(terminal_, terminal_);
     raise(SIGTSTP);
     termios now{};

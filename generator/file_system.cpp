@@ -108,7 +108,7 @@ void appendFile(std::string_view dosPath, std::string_view bytes) {
   if (exists && readOnly(path, st)) throw fileError(dosPath, EACCES);
   const int fd = openForAppend(path, !exists || S_ISREG(st.st_mode));
   if (fd < 0) {
-    if (errno == ENXIO) throw fileError(dosPath, "a FIFO with no reader");
+    if (errno == ENXIO && exists && S_ISFIFO(st.st_mode)) throw fileError(dosPath, "a FIFO with no reader");
     throw fileError(dosPath, errno);
   }
   if (fstat(fd, &st) != 0) st = {};

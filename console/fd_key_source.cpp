@@ -1,6 +1,7 @@
 #include "fd_key_source.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@ namespace jubilaire {
 namespace {
 
 constexpr unsigned char ctrlC = 3;
+constexpr unsigned char ctrlZ = 26;
 
 void drain(int fd) {
   char bytes[64];
@@ -22,7 +24,11 @@ void drain(int fd) {
 }  // namespace
 
 FdKeySource::FdKeySource(int fd, TypeAhead typeAhead, int wakeFd, std::function<void()> onWake)
-    : fd_(fd), typeAhead_(typeAhead), wakeFd_(wakeFd), onWake_(std::move(onWake)) {}
+    : fd_(fd),
+      typeAhead_(typeAhead),
+      stopsOnCtrlZ_(isatty(fd) == 1),
+      wakeFd_(wakeFd),
+      onWake_(std::move(onWake)) {}
 
 // Bytes the terminal has already sent count as waiting keys. The start of a
 // sequence is waited out (at most the Escape timeout): it may yet come to no key.
@@ -84,7 +90,18 @@ void FdKeySource::readBytes() {
   take(decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count))));
 }
 
-void FdKeySource::take(const std::vector<Key>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
+// Ctrl-Z on a terminal stops the program's whole job, as the terminal itself
+// would outside raw mode, so that a script that started it stops too and the
+// shell takes the terminal back; the terminal session's handler restores it first.
+void FdKeySource::take(const std::vector<Key>& keys) {
+  for (const Key& key : keys) {
+    if (stopsOnCtrlZ_ && key.character == ctrlZ) {
+      kill(0, SIGTSTP);
+    } else {
+      keys_.push_back(key);
+    }
+  }
+}
 
 std::chrono::milliseconds FdKeySource::idle() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastBytes_);

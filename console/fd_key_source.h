@@ -29,8 +29,9 @@ class BreakKey : public std::runtime_error {
 enum class TypeAhead { Waiting, InTurn };
 
 // Key presses read from a file descriptor: a terminal in raw mode, or a pipe of
-// scripted key bytes. A byte on `wakeFd` (when given) calls `onWake` while a read
-// waits; the terminal session uses it to report a resize.
+// scripted key bytes. Ctrl-Z from a terminal stops the process group. A byte on `wakeFd`
+// (when given) calls `onWake` while a read waits; the terminal session uses it
+// to report a resize and a return from a stop.
 class FdKeySource : public KeySource {
  public:
   FdKeySource(int fd, TypeAhead typeAhead, int wakeFd = -1, std::function<void()> onWake = {});
@@ -49,6 +50,7 @@ class FdKeySource : public KeySource {
 
   int fd_;
   TypeAhead typeAhead_;
+  bool stopsOnCtrlZ_;
   int wakeFd_;
   std::function<void()> onWake_;
   KeyDecoder decoder_;

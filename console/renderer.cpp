@@ -102,9 +102,10 @@ void Renderer::writeCell(int row, int column, const Cell& cell, std::string& out
 
 void Renderer::renderCursor(const Screen& target, std::string& out) {
   const CursorShape& shape = target.cursorShape;
-  if (shape.hidden() != shape_.hidden()) out += shape.hidden() ? "\033[?25l" : "\033[?25h";
-  if (isBlock(shape) != isBlock(shape_)) out += isBlock(shape) ? "\033[1 q" : "\033[3 q";
+  if (!shapeKnown_ || shape.hidden() != shape_.hidden()) out += shape.hidden() ? "\033[?25l" : "\033[?25h";
+  if (!shapeKnown_ || isBlock(shape) != isBlock(shape_)) out += isBlock(shape) ? "\033[1 q" : "\033[3 q";
   shape_ = shape;
+  shapeKnown_ = true;
   moveTo(target.cursorRow, target.cursorColumn, out);
 }
 

@@ -14,8 +14,12 @@ class Renderer {
   explicit Renderer(bool utf8) : utf8_(utf8) {}
 
   std::string render(const Screen& target);
-  // The terminal's contents are unknown (a resize, say): the next render repaints all.
-  void invalidate() { known_ = false; }
+  // The terminal's contents are unknown (a resize, or a return from a stop, which
+  // set the cursor back too): the next render repaints all.
+  void invalidate() {
+    known_ = false;
+    shapeKnown_ = false;
+  }
 
  private:
   void repaintFromBlank(std::string& out);
@@ -34,6 +38,7 @@ class Renderer {
   int column_ = 0;
   int attribute_ = -1;
   CursorShape shape_;
+  bool shapeKnown_ = true;
 };
 
 }  // namespace jubilaire

@@ -31,9 +31,13 @@ constexpr char resetString[] = "\033[0m\033[0 q\033[?25h";
 constexpr char enterAlternateScreen[] = "\033[?1049h";
 constexpr char leaveAlternateScreen[] = "\033[?1049l";
 constexpr char cancelSequence[] = "\x18";
+// The programs draw from the top left, so below the form is below row 23.
+constexpr char belowTheForm[] = "\x1b[23;1H\r\n";
+static_assert(TerminalSession::minimumRows == 23);
 // For a signal: first cancels any half-sent sequence, last starts a fresh line
-// for the shell, or goes back to the earlier screen, whose cursor comes back too.
-constexpr auto restoreForShell = joined(cancelSequence, resetString, "\r\n");
+// for the shell below the form, or goes back to the earlier screen, whose cursor
+// comes back too.
+constexpr auto restoreForShell = joined(cancelSequence, resetString, belowTheForm);
 constexpr auto restoreForEarlierScreen = joined(cancelSequence, resetString, leaveAlternateScreen);
 constexpr std::string_view restoreStrings[] = {
     {restoreForShell.data(), restoreForShell.size()},
@@ -47,29 +51,60 @@ volatile sig_atomic_t signalOutputFd = -1;
 volatile sig_atomic_t signalRestore = 0;
 volatile sig_atomic_t signalInputFd = -1;
 termios savedModes{};
+termios sessionModes{};
 int resizeWrite = -1;
 
-extern "C" void endOnSignal(int signal) {
+void sendBytes(int fd, std::string_view bytes) {
+  [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
+}
+
+// Async-signal-safe, as are the two below.
+void giveTerminalBack() {
   if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &savedModes);
-  if (signalOutputFd >= 0) {
-    const std::string_view restore = restoreStrings[signalRestore];
-    [[maybe_unused]] const ssize_t written = write(signalOutputFd, restore.data(), restore.size());
-  }
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigaction(signal, &fallback, nullptr);
+  if (signalOutputFd >= 0) sendBytes(signalOutputFd, restoreStrings[signalRestore]);
+}
+
+// The wake byte has the whole screen drawn again, as after a resize.
+void takeTerminalAgain() {
+  if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &sessionModes);
+  if (signalOutputFd >= 0 && signalRestore == 1) sendBytes(signalOutputFd, enterAlternateScreen);
+  if (resizeWrite >= 0) sendBytes(resizeWrite, "\1");
+}
+
+void setHandler(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  for (const int ending : endingSignals) sigaddset(&action.sa_mask, ending);
+  sigaction(signal, &action, nullptr);
+}
+
+extern "C" void endOnSignal(int signal) {
+  giveTerminalBack();
+  setHandler(signal, SIG_DFL);
   raise(signal);
+}
+
+// Stops as the shell expects, with the terminal as the shell left it, and takes
+// it again on SIGCONT.
+extern "C" void stopOnSignal(int) {
+  const int savedErrno = errno;
+  giveTerminalBack();
+  setHandler(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  setHandler(SIGTSTP, stopOnSignal);
+  takeTerminalAgain();
+  errno = savedErrno;
 }
 
 extern "C" void noteResize(int) {
   const int savedErrno = errno;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t written = write(resizeWrite, &byte, 1);
+  sendBytes(resizeWrite, "\1");
   errno = savedErrno;
-}
-
-void sendBytes(int fd, std::string_view bytes) {
-  [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
 }
 
 void fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
@@ -141,8 +176,8 @@ void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
 void TerminalSession::enterRawMode(int inputFd) {
   if (!isatty(inputFd)) return;
   if (tcgetattr(inputFd, &savedModes) != 0) fail("reading the terminal modes");
-  const termios raw = rawModes(savedModes);
-  if (tcsetattr(inputFd, TCSAFLUSH, &raw) != 0) fail("setting the terminal modes");
+  sessionModes = rawModes(savedModes);
+  if (tcsetattr(inputFd, TCSAFLUSH, &sessionModes) != 0) fail("setting the terminal modes");
   signalInputFd = inputFd;
   undos_.push_back([inputFd] {
     signalInputFd = -1;
@@ -173,6 +208,10 @@ void TerminalSession::installSignalHandlers() {
     sigaction(signal, &action, &previous);
     undos_.push_back([signal, previous] { sigaction(signal, &previous, nullptr); });
   }
+  action.sa_handler = stopOnSignal;
+  struct sigaction previousStop {};
+  sigaction(SIGTSTP, &action, &previousStop);
+  undos_.push_back([previousStop] { sigaction(SIGTSTP, &previousStop, nullptr); });
   action.sa_handler = noteResize;
   action.sa_flags = SA_RESTART;
   struct sigaction previous {};

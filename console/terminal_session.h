@@ -21,11 +21,13 @@ struct SessionOptions {
 };
 
 // Everything a program changes on its terminal for the length of its run: raw key
-// input, the handlers for the signals that end it or report a resize, the
-// colours and cursor that its display sets, and the screen when it asks for one
-// of its own. Each change pushes its undo, and the undos run in reverse when the
-// session ends; a signal that ends the program restores the terminal first. Only
-// one session may exist at a time.
+// input, the handlers for the signals that end it, stop it or report a resize,
+// the colours and cursor that its display sets, and the screen when it asks for
+// one of its own. Each change pushes its undo, and the undos run in reverse when
+// the session ends; a signal that ends the program restores the terminal first,
+// leaving the cursor on a fresh line below the form. A stop (SIGTSTP) restores
+// it too, and the continue takes it again and makes resizeFd readable, so that
+// the program draws its whole screen again. Only one session may exist at a time.
 class TerminalSession {
  public:
   static constexpr int minimumColumns = 80;
@@ -38,7 +40,7 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Readable after the terminal has been resized.
+  // Readable after the terminal has been resized, or taken again after a stop.
   int resizeFd() const { return resizeRead_; }
 
  private:

@@ -7,143 +7,117 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_replacement.h"
 #include "linux_path.h"
+#include "own_links.h"
 
 namespace jubilaire {
 
 namespace {
 
-[[noreturn]] void fail(std::string_view dosPath, int error) {
-  throw FileError(std::string(dosPath) + ": " + std::strerror(error));
-}
+constexpr std::string_view lineEnd = "\r\n";
 
-// A symbolic link is followed to the file it names, so the file is replaced and
-// the link stays.
-std::string followLinks(std::string path) {
-  for (int depth = 0; depth < 40; ++depth) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char target[4096];
-    const ssize_t length = readlink(path.c_str(), target, sizeof target);
-    if (length < 0 || length == sizeof target) return path;
-    const std::string_view named(target, length);
-    const size_t slash = path.rfind('/');
-    path = named.starts_with('/') || slash == std::string::npos ? std::string(named)
-                                                                : path.substr(0, slash + 1) + std::string(named);
-  }
-  return path;
-}
-
-std::string directoryOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
+std::string pathFor(std::string_view dosPath) { return followOwnLinks(dosPath, linuxPath(dosPath)); }
 
 bool readOnly(const std::string& path, const struct stat& st) {
   return (st.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
-// Writes everything or returns the errno of the failure.
-int writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? errno : ENOSPC;
-    bytes.remove_prefix(written);
+// Reads to the end, to at most one byte past the limit; returns the errno of a
+// failure, or 0.
+int readAll(int fd, std::string& bytes) {
+  char buffer[8192];
+  while (bytes.size() <= readLimit) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    bytes.append(buffer, got);
   }
   return 0;
 }
 
-int writeAndClose(int fd, std::string_view bytes) {
-  const int error = writeAll(fd, bytes);
-  if (close(fd) != 0 && error == 0) return errno;
-  return error;
+// A file is opened for reading as well where it may be, to see how the log
+// ends; a FIFO only for writing, so that one without a reader is refused.
+int openForAppend(const std::string& path, bool regularOrNew) {
+  constexpr int flags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  const int fd = regularOrNew ? open(path.c_str(), O_RDWR | flags, 0666) : -1;
+  if (fd >= 0 || (regularOrNew && errno != EACCES)) return fd;
+  return open(path.c_str(), O_WRONLY | flags, 0666);
 }
 
-void writeInPlace(std::string_view dosPath, const std::string& path, std::string_view bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) fail(dosPath, errno);
-  if (const int error = writeAndClose(fd, bytes)) fail(dosPath, error);
+bool endsInsideALine(int fd, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || st.st_size == 0) return false;
+  char last[2] = {};
+  const off_t from = st.st_size >= 2 ? st.st_size - 2 : 0;
+  const ssize_t got = pread(fd, last, 2, from);
+  if (got < 0) return false;
+  return std::string_view(last, got) != lineEnd;
 }
 
-int openBeside(const std::string& path, std::string& temporary) {
-  static int serial = 0;
-  for (;;) {
-    temporary = directoryOf(path) + ".jubl-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-}
-
-// Ownership is kept where the system allows it, the permissions always.
-bool copyPermissions(int fd, const struct stat& old) {
-  [[maybe_unused]] const int ownerKept = fchown(fd, old.st_uid, old.st_gid);
-  return fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-// Fills and closes the new file; returns the errno of a failure, or 0.
-int fillTemporary(int fd, std::string_view bytes, const struct stat* old) {
-  if (old && !copyPermissions(fd, *old)) {
-    const int error = errno;
-    close(fd);
-    return error;
-  }
-  return writeAndClose(fd, bytes);
-}
-
-void writeBeside(std::string_view dosPath, const std::string& path, std::string_view bytes, const struct stat* old) {
-  std::string temporary;
-  const int fd = openBeside(path, temporary);
-  if (fd < 0) fail(dosPath, errno);
-  int error = fillTemporary(fd, bytes, old);
-  if (error == 0 && rename(temporary.c_str(), path.c_str()) == 0) return;
-  if (error == 0) error = errno;
-  unlink(temporary.c_str());
-  fail(dosPath, error);
-}
+// The log keeps no part of an entry.
+void takeBack(int fd, off_t size) { [[maybe_unused]] const int cut = ftruncate(fd, size); }
 
 }  // namespace
 
+FileError fileError(std::string_view dosPath, int error) { return fileError(dosPath, std::strerror(error)); }
+
+FileError fileError(std::string_view dosPath, std::string_view cause) {
+  return FileError(std::string(dosPath) + ": " + std::string(cause));
+}
+
 std::string readFile(std::string_view dosPath) {
-  const int fd = open(linuxPath(dosPath).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail(dosPath, errno);
+  const int fd = open(pathFor(dosPath).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw fileError(dosPath, errno);
+  struct stat st;
   std::string bytes;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      const int error = got < 0 ? errno : 0;
-      close(fd);
-      if (error != 0) fail(dosPath, error);
-      return bytes;
-    }
-    bytes.append(buffer, got);
-  }
+  int error = fstat(fd, &st) == 0 ? 0 : errno;
+  const bool fifo = error == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+  if (error == 0 && !fifo) error = readAll(fd, bytes);
+  close(fd);
+  if (error != 0) throw fileError(dosPath, error);
+  if (fifo) throw fileError(dosPath, "a FIFO, not a file");
+  if (bytes.size() > readLimit) throw fileError(dosPath, "larger than 1 MiB, too large to be read");
+  return bytes;
 }
 
 void replaceFile(std::string_view dosPath, std::string_view bytes) {
-  const std::string path = followLinks(linuxPath(dosPath));
+  const std::string path = pathFor(dosPath);
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) {
-    if (errno != ENOENT) fail(dosPath, errno);
-    return writeBeside(dosPath, path, bytes, nullptr);
+  if (lstat(path.c_str(), &st) != 0) {
+    if (errno != ENOENT) throw fileError(dosPath, errno);
+    if (const int refused = writeBeside(dosPath, path, bytes, nullptr)) throw fileError(dosPath, refused);
+    return;
   }
-  if (readOnly(path, st)) fail(dosPath, EACCES);
-  if (!S_ISREG(st.st_mode)) return writeInPlace(dosPath, path, bytes);
-  writeBeside(dosPath, path, bytes, &st);
+  if (S_ISLNK(st.st_mode)) throw fileError(dosPath, ELOOP);
+  if (readOnly(path, st)) throw fileError(dosPath, EACCES);
+  if (!S_ISREG(st.st_mode)) return writeInPlace(dosPath, path, bytes, st);
+  // A second name that another user may have planted is not written through.
+  const bool otherNames = st.st_nlink > 1;
+  if (otherNames && directoryIsPrivate(path)) return writeInPlace(dosPath, path, bytes, st);
+  const int refused = writeBeside(dosPath, path, bytes, &st);
+  if (refused == 0) return;
+  if (otherNames) throw fileError(dosPath, refused);
+  writeInPlace(dosPath, path, bytes, st);
 }
 
 void appendFile(std::string_view dosPath, std::string_view bytes) {
-  const std::string path = linuxPath(dosPath);
+  const std::string path = pathFor(dosPath);
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && readOnly(path, st)) fail(dosPath, EACCES);
-  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) fail(dosPath, errno);
-  const ssize_t written = write(fd, bytes.data(), bytes.size());
-  const int error = written < 0 ? errno : written < static_cast<ssize_t>(bytes.size()) ? ENOSPC : 0;
-  if (close(fd) != 0 && error == 0) fail(dosPath, errno);
-  if (error != 0) fail(dosPath, error);
+  const bool exists = lstat(path.c_str(), &st) == 0;
+  if (exists && readOnly(path, st)) throw fileError(dosPath, EACCES);
+  const int fd = openForAppend(path, !exists || S_ISREG(st.st_mode));
+  if (fd < 0) {
+    if (errno == ENXIO && exists && S_ISFIFO(st.st_mode)) throw fileError(dosPath, "a FIFO with no reader");
+    throw fileError(dosPath, errno);
+  }
+  if (fstat(fd, &st) != 0) st = {};
+  const std::string entry = (endsInsideALine(fd, st) ? std::string(lineEnd) : "") + std::string(bytes);
+  const ssize_t written = write(fd, entry.data(), entry.size());
+  int error = written < 0 ? errno : written < static_cast<ssize_t>(entry.size()) ? ENOSPC : 0;
+  if (error != 0 && written > 0 && S_ISREG(st.st_mode)) takeBack(fd, st.st_size);
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) throw fileError(dosPath, error);
 }
 
 }  // namespace jubilaire

@@ -6,9 +6,11 @@
 #include "clock.h"
 #include "console.h"
 #include "generator_run.h"
+#include "standard_descriptors.h"
 #include "terminal_display.h"
 
 int main() {
+  jubilaire::openStandardDescriptors();
   const jubilaire::SystemClock clock;
   jubilaire::TerminalDisplay display(STDOUT_FILENO);
   jubilaire::Console console(&display);

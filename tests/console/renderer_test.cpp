@@ -93,7 +93,7 @@ TEST(Renderer, InvalidateRepaintsEverything) {
   Renderer renderer(true);
   renderer.render(console.screen());
   renderer.invalidate();
-  EXPECT_EQ(renderer.render(console.screen()), repaint + "A");
+  EXPECT_EQ(renderer.render(console.screen()), repaint + "A" + "\033[?25h\033[3 q");
 }
 
 }  // namespace

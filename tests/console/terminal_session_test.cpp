@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -115,6 +116,46 @@ TEST_F(Pty, AResizeMakesTheResizeDescriptorReadable) {
   EXPECT_EQ(poll(&ready, 1, 0), 0);
   raise(SIGWINCH);
   EXPECT_EQ(poll(&ready, 1, 0), 1);
+}
+
+TEST_F(Pty, TheSignalHandlersArePutBackAtTheEnd) {
+  open(80, 25);
+  const int signals[] = {SIGWINCH, SIGTSTP, SIGTERM, SIGHUP, SIGQUIT, SIGINT};
+  for (const int signal : signals) std::signal(signal, SIG_IGN);
+  { const TerminalSession session(terminal_, terminal_); }
+  for (const int signal : signals) {
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN) << "signal " << signal;
+    std::signal(signal, SIG_DFL);
+  }
+}
+
+// In a child, which the stop stops: the parent sees the terminal given back
+// while it is stopped, and the child sees it taken again after SIGCONT. The
+// child has a process group of its own, which the parent keeps from being
+// orphaned (the system ignores a stop in an orphaned group).
+TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
+  open(80, 25);
+  const pid_t child = fork();
+  if (child == 0) {
+    setpgid(0, 0);
+    TerminalSession session(terminal_, terminal_);
+    raise(SIGTSTP);
+    termios now{};
+    tcgetattr(terminal_, &now);
+    pollfd redraw{session.resizeFd(), POLLIN, 0};
+    _exit((now.c_lflag & ICANON) == 0 && poll(&redraw, 1, 0) == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_EQ(modes().c_lflag, before_.c_lflag);
+  // The modes are back first, so the terminal turns the line feed into CR LF.
+  EXPECT_EQ(sent(), "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[23;1H\r\r\n");
+  kill(child, SIGCONT);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -131,6 +131,20 @@ expect_eq "$(screen_row 13)" "│ ■ Please wait...                            
 ls "$dir"/day.* >/dev/null 2>&1 && fail "a bulletin file was written in 2021"
 expect_log 2 01-01-2021 5
 
+# Nothing a hostile directory holds makes JUBL hang or run out of memory.
+for hostile in fifo-bulletin fifo-log endless-settings; do
+  new_case "$hostile"
+  write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+  case $hostile in
+    fifo-bulletin) mkfifo "$dir/day.asc" ;;
+    fifo-log) mkfifo "$dir/ERRORS.DAT"; rm "$dir/JUBLDT.DAT" ;;
+    endless-settings) ln -sf /dev/zero "$dir/JUBLDT.DAT" ;;
+  esac
+  run_jubl '2020-03-03 10:00:00'
+  expect_eq "$status" "$([ "$hostile" = fifo-log ] && echo 3 || echo 1)" "exit status"
+  [ "$hostile" = fifo-log ] || expect_log 1 03-03-2020 7
+done
+
 new_case two-failures
 for run in 1 2; do
   rm -f "$dir/.status"

@@ -51,6 +51,14 @@ expect_sane_terminal() {
   done
 }
 
+# own_colours_only LINE: yes when a captured line has no colour but the terminal's default.
+own_colours_only() {
+  local rest=${1//$'\e[39m'/}
+  rest=${rest//$'\e[49m'/}
+  rest=${rest//$'\e[0m'/}
+  [[ $rest == *$'\e['* ]] && echo "no: $(cat -v <<< "$1")" || echo yes
+}
+
 no_file() { [ -e "$dir/JUBLDT.DAT" ] && fail "JUBLDT.DAT was written"; }
 
 new_case defaults
@@ -130,7 +138,7 @@ expect_eq "$status" 130 "exit status"
 no_file
 expect_sane_terminal
 
-for signal in TERM HUP; do
+for signal in TERM HUP QUIT; do
   new_case "sig$signal"
   start_editor
   press a
@@ -139,7 +147,46 @@ for signal in TERM HUP; do
   expect_eq "$status" "$((128 + $(kill -l "$signal")))" "exit status"
   no_file
   expect_sane_terminal
+  # The shell's report of the signal starts the line below the form (a long one
+  # scrolls the form up), in the terminal's own colours.
+  shell_row=$(grep -n -m 1 -E '^(Terminated|Hangup|Quit|bash:)' "$dir/.screen" | cut -d: -f1)
+  expect_eq "$(screen_row "$((${shell_row:-1} - 1))")" "└$(printf '─%.0s' $(seq 1 78))┘" "row above the shell's line"
+  expect_eq "$(own_colours_only "$(tmux_do capture-pane -p -e -t "$case_name" | sed -n "${shell_row:-1}p")")" yes \
+    "colours on the shell's line"
 done
+
+# Stopped with Ctrl-Z, or by SIGTSTP to its job, in a shell with job control:
+# the shell gets the terminal back, and after fg the whole form comes back and
+# editing goes on where it was. The shell restores its own modes at a stop, so
+# the cursor and the colours are what show JUBLCFG's part.
+for stop in key signal; do
+  new_case "stop-by-$stop"
+  tmux_do new-session -d -s "$case_name" -x 80 -y 25 "cd $(printf %q "$dir") && exec bash --norc --noprofile -i"
+  tmux_do send-keys -t "$case_name" \
+    "sh -c 'echo \$\$ > .pid; \"\$0\" 2> .stderr; echo \$? > .status' $(printf %q "$JUBLCFG")" Enter
+  wait_for_screen "Configuration" || fail "the form did not appear"
+  press X
+  screen_text "$case_name" > "$dir/.form"
+  if [ "$stop" = key ]; then press C-z; else kill -s TSTP -- "-$(cat "$dir/.pid")"; fi
+  wait_for_screen "Stopped" || fail "the shell did not report the stop"
+  expect_eq "$(tmux_do display-message -p -t "$case_name" '#{cursor_flag}')" 1 "cursor visible while stopped"
+  expect_eq "$(own_colours_only "$(screen_text "$case_name" -e | grep Stopped)")" yes "colours while stopped"
+  tmux_do send-keys -t "$case_name" "clear; fg" Enter
+  wait_for_screen "Enter path/name" || fail "the form did not come back"
+  sleep 0.3
+  expect_eq "$(screen_text "$case_name")" "$(cat "$dir/.form")" "the screen after fg"
+  press Enter Enter Enter Enter y
+  wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
+  expect_eq "$(cat "$dir/.status")" 0 "exit status"
+  expect_file $'C:\\BBS\\MISC\\JUBLDT.ANSX\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
+done
+
+new_case no-input
+start_in_tmux "$case_name" "$dir" sh -c 'exec "$1" <&-' sh "$JUBLCFG"
+wait_for_end JUBLCFG
+expect_eq "$status" 1 "exit status"
+grep -q 'input ended' "$dir/.stderr" || fail "no message for the missing input: $(cat "$dir/.stderr")"
+no_file
 
 new_case read-only-file
 printf 'kept\r\n' > "$dir/JUBLDT.DAT"

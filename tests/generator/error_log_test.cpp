@@ -1,7 +1,9 @@
 #include "error_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -84,6 +86,46 @@ TEST(ErrorLog, ALogThatCannotBeWrittenIsStatusThreeAndSaidOnStandardError) {
   EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
   EXPECT_EQ(console.screen().at(18, 3).character, 'E');
   EXPECT_EQ(console.attribute(), 0x07);
+}
+
+TEST(ErrorLog, AnEntryStartsOnALineOfItsOwn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"earlier", "earlier\r\n"},
+      {"earlier\r", "earlier\r\r\n"},
+      {"earlier\n", "earlier\n\r\n"},
+      {"earlier\r\n", "earlier\r\n"},
+      {"", ""},
+  };
+  for (const auto& [before, kept] : cases) {
+    ScratchDirectory scratch;
+    putFile("ERRORS.DAT", before);
+    Console console;
+    const FixedClock clock("12-31-2020", "23:59:58");
+    std::ostringstream diagnostics;
+    EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(0), 1);
+    EXPECT_EQ(contentsOf("ERRORS.DAT"), kept + errorOneEntry);
+  }
+}
+
+// The file size limit stands for a full disk: the write stops part-way.
+TEST(ErrorLog, AnEntryCutShortByAFullDiskIsTakenBack) {
+  ScratchDirectory scratch;
+  putFile("ERRORS.DAT", "earlier");
+  Console console;
+  const FixedClock clock("12-31-2020", "23:59:58");
+  std::ostringstream diagnostics;
+  rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const int status = ErrorLog(console, clock, diagnostics).handleFailure(0);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(contentsOf("ERRORS.DAT"), "earlier");
+  EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: No space left on device\n");
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "scratch_directory.h"
 
@@ -83,14 +82,12 @@ TEST_F(FileSystemTest, AFailedWriteLeavesNothingHalfWritten) {
 // A pipe stands for any device here, so that no test writes to the machine's /dev.
 TEST_F(FileSystemTest, NonRegularFilesAreWrittenInPlace) {
   ASSERT_EQ(mkfifo("Pipe", 0644), 0);
-  std::string received;
-  std::thread reader([&] {
-    std::ifstream pipe("Pipe", std::ios::binary);
-    received.assign(std::istreambuf_iterator<char>(pipe), {});
-  });
+  const int reader = open("Pipe", O_RDONLY | O_NONBLOCK);
   replaceFile("pipe", "written in place");
-  reader.join();
-  EXPECT_EQ(received, "written in place");
+  char received[64];
+  const ssize_t got = read(reader, received, sizeof received);
+  close(reader);
+  EXPECT_EQ(std::string(received, got > 0 ? got : 0), "written in place");
   EXPECT_TRUE(fs::is_fifo("Pipe"));
 }
 

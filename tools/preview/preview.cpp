@@ -54,10 +54,17 @@ int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream&
   return 0;
 }
 
+// TMPDIR when it names a directory, else /tmp: a bad environment stops nothing.
+std::filesystem::path temporaryDirectory() {
+  std::error_code unusable;
+  const std::filesystem::path named = std::filesystem::temp_directory_path(unusable);
+  return unusable ? std::filesystem::path("/tmp") : named;
+}
+
 // A directory of its own for the files behind --show, gone again afterwards.
 class ScratchDirectory {
  public:
-  ScratchDirectory() : path_((std::filesystem::temp_directory_path() / "jubl-preview.XXXXXX").string()) {
+  ScratchDirectory() : path_((temporaryDirectory() / "jubl-preview.XXXXXX").string()) {
     if (!mkdtemp(path_.data())) throw FileError(path_ + ": cannot make a scratch directory");
   }
   ~ScratchDirectory() {

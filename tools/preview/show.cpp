@@ -2,21 +2,26 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "ansi_interpreter.h"
 #include "console.h"
+#include "fd_key_source.h"
 #include "terminal_display.h"
 #include "terminal_session.h"
 
 namespace jubilaire {
 namespace {
 
-// Any key, or the end of the input; the rest of a key's sequence is dropped when
-// the terminal's modes are restored.
-void waitForKey(int inputFd) {
-  char key;
-  while (read(inputFd, &key, 1) < 0 && errno == EINTR) {
+// Any key, or the end of the input. The screen is drawn again after a resize or
+// a stop.
+void waitForKey(int inputFd, const TerminalSession& session, TerminalDisplay& display, Console& console) {
+  FdKeySource keys(inputFd, TypeAhead::InTurn, session.resizeFd(), [&] {
+    display.invalidate();
+    console.present();
+  });
+  try {
+    keys.readKey();
+  } catch (const EndOfInput&) {
+  } catch (const BreakKey&) {
   }
 }
 
@@ -33,7 +38,7 @@ void showOnTerminal(std::string_view ansiBytes) {
   }
   const TerminalSession session(STDIN_FILENO, STDOUT_FILENO, {.checkSize = false, .alternateScreen = true});
   console.present();
-  waitForKey(STDIN_FILENO);
+  waitForKey(STDIN_FILENO, session, display, console);
   display.finish(console.screen());
 }
 

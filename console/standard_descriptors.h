@@ -1,0 +1,10 @@
+#pragma once
+
+namespace jubilaire {
+
+// Puts /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no
+// descriptor the program opens later lands there and is taken for the
+// terminal or the key input. Called first in main.
+void openStandardDescriptors();
+
+}  // namespace jubilaire

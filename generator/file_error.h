@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 
 namespace jubilaire {
 
@@ -9,5 +10,9 @@ namespace jubilaire {
 struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// "<dosPath>: <the system's text for errno `error`>", or the cause as given.
+FileError fileError(std::string_view dosPath, int error);
+FileError fileError(std::string_view dosPath, std::string_view cause);
 
 }  // namespace jubilaire

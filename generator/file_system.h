@@ -8,9 +8,6 @@
 
 namespace jubilaire {
 
-FileError fileError(std::string_view dosPath, int error);
-FileError fileError(std::string_view dosPath, std::string_view cause);
-
 // Far above any file the programs read, so that an endless device cannot take
 // all memory.
 inline constexpr std::size_t readLimit = std::size_t{1} << 20;

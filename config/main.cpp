@@ -1,5 +1,9 @@
 #include <unistd.h>
 
 #include "editor_program.h"
+#include "program_arguments.h"
 
-int main() { return jubilaire::runEditorProgram(STDIN_FILENO, STDOUT_FILENO); }
+int main(int argc, char** argv) {
+  jubilaire::reportBrokenPipes();
+  return jubilaire::runEditorProgram(jubilaire::argumentsOf(argc, argv), STDIN_FILENO, STDOUT_FILENO);
+}

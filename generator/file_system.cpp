@@ -13,8 +13,14 @@ namespace jubilaire {
 
 namespace {
 
+// The path as written and, where it leads to another on Linux, that one too.
+std::string bothPaths(std::string_view dosPath) {
+  const std::string path = linuxPath(dosPath);
+  return path == dosPath ? path : std::string(dosPath) + " (" + path + ")";
+}
+
 [[noreturn]] void fail(std::string_view dosPath, int error) {
-  throw FileError(std::string(dosPath) + ": " + std::strerror(error));
+  throw FileError(bothPaths(dosPath) + ": " + std::strerror(error));
 }
 
 // A symbolic link is followed to the file it names, so the file is replaced and

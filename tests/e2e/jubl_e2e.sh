@@ -120,7 +120,8 @@ start_in_tmux "$case_name" "$dir" bash -c 'exec 2>/dev/tty; exec faketime "$0" "
 wait_for_end JUBL
 expect_eq "$status" 3 "exit status"
 expect_eq "$(screen_row 18)" "  $ERROR1_LINE" "row 18"
-expect_eq "$(screen_row 19)" "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory" "row 19"
+expect_eq "$(screen_row 19)" "JUBL: JUBLDT.DAT: No such file or directory" "row 19"
+expect_eq "$(screen_row 20)" "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory" "row 20"
 
 new_case year-2021
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'

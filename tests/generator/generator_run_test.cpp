@@ -141,7 +141,9 @@ TEST_F(GeneratorRunTest, ABulletinFailureStopsTheLaterFormats) {
 TEST_F(GeneratorRunTest, ALogThatCannotBeWrittenIsStatusThree) {
   fs::create_directory("ERRORS.DAT");
   EXPECT_EQ(run("12-31-2020"), 3);
-  EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
+  EXPECT_EQ(diagnostics.str(),
+            "JUBL: JUBLDT.DAT: No such file or directory\n"
+            "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
   EXPECT_EQ(row(18).substr(2, 75), errorOneLine);
 }
 

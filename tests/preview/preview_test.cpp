@@ -114,7 +114,7 @@ TEST_F(InScratchDirectory, AYearAfterTheTableWarnsAndShowsTheFixedHolidaysOnly) 
   EXPECT_EQ(canadaDay.out.substr(0, canadaDay.out.find('\n')), "07-01-2021: Canada Day");
   EXPECT_EQ(canadaDay.err,
             "jubl-preview: the movable holidays are known for 1994 to 2020 only; 2021 has the fixed-date "
-            "holidays only\n");
+            "holidays only; use --calendar=rules for the movable holidays by their rules\n");
   EXPECT_EQ(filesIn("out"), filesIn("writer"));
   EXPECT_EQ(easter.out.substr(0, easter.out.find('\n')), "04-04-2021: no holiday");
 }
@@ -173,7 +173,7 @@ TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
   }
   const Outcome help = preview({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: jubl-preview [--clear] DATE [DIR]\n"));
+  EXPECT_TRUE(help.out.starts_with("Usage: jubl-preview [--clear] [--calendar=table|rules] DATE [DIR]\n"));
 }
 
 }  // namespace

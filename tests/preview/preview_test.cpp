@@ -163,10 +163,25 @@ TEST_F(InScratchDirectory, ListsTheHolidaysOfAYear) {
   EXPECT_EQ(preview({"--list", "20"}).status, 2);
 }
 
+TEST_F(InScratchDirectory, TheRulesCalendarGivesTheMovableHolidaysOfEveryYear) {
+  const Outcome list = preview({"--calendar=rules", "--list", "2026"});
+  const Outcome written = preview({"05-18-2026", "--calendar", "rules"});
+  const Outcome table = preview({"--calendar=table", "05-18-2026"});
+
+  EXPECT_EQ(list.err, "");
+  EXPECT_NE(list.out.find("04-05-2026  Easter\n05-18-2026  Victoria Day\n"), std::string::npos) << list.out;
+  EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 12);
+  EXPECT_EQ(written.err, "");
+  EXPECT_TRUE(written.out.starts_with("05-18-2026: Victoria Day\n")) << written.out;
+  EXPECT_TRUE(table.out.starts_with("05-18-2026: no holiday\n")) << table.out;
+  EXPECT_NE(table.err.find("use --calendar=rules"), std::string::npos);
+}
+
 TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{}, {"--list"}, {"--bogus", "07-01-2020"}, {"07-01-2020", "a", "b"},
-        {"--show", "07-01-2020", "dir"}, {"--list", "2020", "--show", "07-01-2020"}}) {
+        {"--show", "07-01-2020", "dir"}, {"--list", "2020", "--show", "07-01-2020"}, {"--calendar=foo", "07-01-2020"},
+        {"--calendar", "--list=2020"}}) {
     const Outcome outcome = preview(arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;

@@ -34,13 +34,25 @@ std::string longName(const ProgramInfo& program, int value) {
   return "--" + std::string(program.options[value - firstProgramOption].name);
 }
 
-// Why getopt_long refused the argument before optind.
-std::string refusal(const ProgramInfo& program, int result, const char* argument) {
-  const std::string_view given = argument;
+bool isOption(int value) { return value == helpOption || value == versionOption || value >= firstProgramOption; }
+
+// Why getopt_long refused an argument: optopt names a known option given a value
+// wrongly, or an unknown letter; an unknown long option is the last word taken.
+std::string refusal(const ProgramInfo& program, int result, std::string_view lastWord) {
   if (result == ':') return "option '" + longName(program, optopt) + "' needs a value";
-  if (optopt == 0) return "unknown option '" + std::string(given.substr(0, given.find('='))) + "'";
-  if (given.starts_with("--")) return "option '" + longName(program, optopt) + "' takes no value";
+  if (optopt == 0) return "unknown option '" + std::string(lastWord.substr(0, lastWord.find('='))) + "'";
+  if (isOption(optopt)) return "option '" + longName(program, optopt) + "' takes no value";
   return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+}
+
+// Answers --help or --version; the exit status after it.
+int answer(const ProgramInfo& program, int result, std::ostream& out, std::ostream& err) {
+  if (result == helpOption) {
+    out << program.usage;
+  } else {
+    out << versionLine(program.name) << '\n';
+  }
+  return checkedOutput(program.name, out, err, 0);
 }
 
 }  // namespace
@@ -61,14 +73,8 @@ std::optional<Arguments> readCommandLine(const ProgramInfo& program, const std::
   for (;;) {
     const int result = getopt_long(static_cast<int>(words.size()), argv.data(), ":hV", table.data(), nullptr);
     if (result == -1) break;
-    if (result == helpOption) {
-      out << program.usage;
-      exitStatus = checkedOutput(program.name, out, err, 0);
-      return std::nullopt;
-    }
-    if (result == versionOption) {
-      out << versionLine(program.name) << '\n';
-      exitStatus = checkedOutput(program.name, out, err, 0);
+    if (result == helpOption || result == versionOption) {
+      exitStatus = answer(program, result, out, err);
       return std::nullopt;
     }
     if (result == '?' || result == ':') {

@@ -68,6 +68,7 @@ TEST(ReadCommandLine, RefusesWithOneLineAndTheUsageStatus) {
       {{"--foo"}, "unknown option '--foo'"},
       {{"--foo=bar"}, "unknown option '--foo'"},
       {{"-x"}, "unknown option '-x'"},
+      {{"--clear", "-xh"}, "unknown option '-x'"},
       {{"--help=yes"}, "option '--help' takes no value"},
       {{"--clear=yes"}, "option '--clear' takes no value"},
       {{"--calendar"}, "option '--calendar' needs a value"},

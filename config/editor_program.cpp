@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <exception>
-#include <stdexcept>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +12,8 @@
 #include "editor_run.h"
 #include "editor_screens.h"
 #include "fd_key_source.h"
-#include "program_arguments.h"
 #include "file_system.h"
+#include "program_arguments.h"
 #include "settings.h"
 #include "terminal_display.h"
 #include "terminal_session.h"

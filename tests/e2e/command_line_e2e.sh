@@ -52,6 +52,13 @@ for name in JUBL JUBLCFG jubl-preview; do
   "${binary[$name]}" --help > /dev/full 2> "$dir/err"
   expect_eq "$?" 1 "exit status"
   expect_eq "$(cat "$dir/err")" "$name: standard output: No space left on device" "standard error"
+
+  # A reader gone before the program writes: a message, not a silent SIGPIPE.
+  new_case "$name-version-to-closed-pipe"
+  { sleep 0.3; "${binary[$name]}" --version 2> "$dir/err"; echo $? > "$dir/status"; } | true
+  wait_for_file "$dir/status"
+  expect_eq "$(cat "$dir/status")" 1 "exit status"
+  expect_eq "$(cat "$dir/err")" "$name: standard output: Broken pipe" "standard error"
 done
 
 run JUBL --calendar=foo

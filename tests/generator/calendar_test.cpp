@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace jubilaire {
 namespace {
@@ -84,30 +86,28 @@ TEST(MovableHolidayTable, FollowsTheRulesButForThreeWednesdays) {
   }
 }
 
-// Published dates of the holidays; the day after each is none.
+// Published dates of the holidays; the day after each is none, and without the
+// rules each is none too.
 TEST(FindHolidayByRules, GivesThePublishedDates) {
-  const std::pair<const char*, Holiday> cases[] = {
-      {"04-04-2021", Holiday::Easter},       {"04-17-2022", Holiday::Easter},       {"04-09-2023", Holiday::Easter},
-      {"03-31-2024", Holiday::Easter},       {"04-20-2025", Holiday::Easter},       {"03-22-2285", Holiday::Easter},
-      {"04-25-2038", Holiday::Easter},       {"04-11-1993", Holiday::Easter},
-      {"05-24-2021", Holiday::VictoriaDay},  {"05-23-2022", Holiday::VictoriaDay},  {"05-22-2023", Holiday::VictoriaDay},
-      {"05-20-2024", Holiday::VictoriaDay},  {"05-19-2025", Holiday::VictoriaDay},  {"05-18-2026", Holiday::VictoriaDay},
-      {"08-02-2021", Holiday::CivicHoliday}, {"08-01-2022", Holiday::CivicHoliday}, {"08-07-2023", Holiday::CivicHoliday},
-      {"08-05-2024", Holiday::CivicHoliday}, {"08-04-2025", Holiday::CivicHoliday}, {"09-06-2021", Holiday::LabourDay},
-      {"09-05-2022", Holiday::LabourDay},    {"09-04-2023", Holiday::LabourDay},    {"09-02-2024", Holiday::LabourDay},
-      {"09-01-2025", Holiday::LabourDay},    {"10-11-2021", Holiday::Thanksgiving}, {"10-10-2022", Holiday::Thanksgiving},
-      {"10-09-2023", Holiday::Thanksgiving}, {"10-14-2024", Holiday::Thanksgiving}, {"10-13-2025", Holiday::Thanksgiving},
-      {"12-25-2026", Holiday::SeasonsGreetings}, {"12-23-2026", Holiday::None},
+  const std::pair<Holiday, std::vector<std::string>> published[] = {
+      {Holiday::Easter,
+       {"04-04-2021", "04-17-2022", "04-09-2023", "03-31-2024", "04-20-2025", "03-22-2285", "04-25-2038", "04-11-1993"}},
+      {Holiday::VictoriaDay, {"05-24-2021", "05-23-2022", "05-22-2023", "05-20-2024", "05-19-2025", "05-18-2026"}},
+      {Holiday::CivicHoliday, {"08-02-2021", "08-01-2022", "08-07-2023", "08-05-2024", "08-04-2025"}},
+      {Holiday::LabourDay, {"09-06-2021", "09-05-2022", "09-04-2023", "09-02-2024", "09-01-2025"}},
+      {Holiday::Thanksgiving, {"10-11-2021", "10-10-2022", "10-09-2023", "10-14-2024", "10-13-2025"}},
   };
-  for (const auto& [date, holiday] : cases) {
-    EXPECT_EQ(findHoliday(date, Calendar::Rules), holiday) << date;
-    if (holiday == Holiday::None || holiday == Holiday::SeasonsGreetings) continue;
-    EXPECT_EQ(findHoliday(date), Holiday::None) << date << " without the rules";
-    const int y = std::stoi(std::string(date).substr(6));
-    const unsigned m = std::stoul(std::string(date).substr(0, 2)), d = std::stoul(std::string(date).substr(3, 2));
-    const std::string dayAfter = dateString(year_month_day{sys_days{year{y} / m / d} + days{1}});
-    EXPECT_EQ(findHoliday(dayAfter, Calendar::Rules), Holiday::None) << dayAfter;
+  for (const auto& [holiday, dates] : published) {
+    for (const std::string& date : dates) {
+      EXPECT_EQ(findHoliday(date, Calendar::Rules), holiday) << date;
+      EXPECT_EQ(findHoliday(date), Holiday::None) << date << " without the rules";
+      const unsigned m = std::stoul(date.substr(0, 2)), d = std::stoul(date.substr(3, 2));
+      const sys_days day = year{std::stoi(date.substr(6))} / m / d;
+      EXPECT_EQ(findHoliday(dateString(day + days{1}), Calendar::Rules), Holiday::None) << date << " and a day";
+    }
   }
+  EXPECT_EQ(findHoliday("12-25-2026", Calendar::Rules), Holiday::SeasonsGreetings);
+  EXPECT_EQ(findHoliday("12-23-2026", Calendar::Rules), Holiday::None);
 }
 
 TEST(FindHolidayByRules, KeepsTheTableInItsYears) {

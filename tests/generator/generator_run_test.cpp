@@ -160,8 +160,10 @@ TEST_F(GeneratorRunTest, EveryErrorOneNamesItsCauseOnStandardErrorOnly) {
   const FailureCause causes[] = {
       {"missing file", nullptr, "JUBL: JUBLDT.DAT: No such file or directory"},
       {"LF line ends", "a\nb\nc\nY\n",
-       "JUBL: JUBLDT.DAT: 1 line; settings are groups of four lines ending in CR LF (this file's lines end in LF alone)"},
-      {"short group", "a\r\nb\r\nc\r\n", "JUBL: JUBLDT.DAT: 3 lines; settings are groups of four lines ending in CR LF"},
+       "JUBL: JUBLDT.DAT: 1 line; settings are groups of four lines ending in CR LF "
+       "(this file's lines end in LF alone)"},
+      {"short group", "a\r\nb\r\nc\r\n",
+       "JUBL: JUBLDT.DAT: 3 lines; settings are groups of four lines ending in CR LF"},
       {"read-only bulletin", "BBS\\Day.Ans\r\n\r\n\r\nY\r\n", "JUBL: BBS\\Day.Ans (bbs/day.ans): Permission denied"},
       {"missing directory", "\r\nNowhere\\Day.Asc\r\n\r\nY\r\n",
        "JUBL: Nowhere\\Day.Asc (Nowhere/Day.Asc): No such file or directory"},

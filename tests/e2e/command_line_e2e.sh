@@ -55,9 +55,11 @@ for name in JUBL JUBLCFG jubl-preview; do
 
   # A reader gone before the program writes: a message, not a silent SIGPIPE.
   new_case "$name-version-to-closed-pipe"
-  { sleep 0.3; "${binary[$name]}" --version 2> "$dir/err"; echo $? > "$dir/status"; } | true
-  wait_for_file "$dir/status"
-  expect_eq "$(cat "$dir/status")" 1 "exit status"
+  mkfifo "$dir/pipe"
+  exec 3<> "$dir/pipe" 4> "$dir/pipe" 3<&-
+  "${binary[$name]}" --version >&4 2> "$dir/err"
+  expect_eq "$?" 1 "exit status"
+  exec 4>&-
   expect_eq "$(cat "$dir/err")" "$name: standard output: Broken pipe" "standard error"
 done
 

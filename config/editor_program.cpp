@@ -4,13 +4,16 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor_run.h"
 #include "editor_screens.h"
 #include "fd_key_source.h"
 #include "file_system.h"
+#include "program_arguments.h"
 #include "settings.h"
 #include "terminal_display.h"
 #include "terminal_session.h"
@@ -44,7 +47,37 @@ class FinishDisplay {
   int exceptions_;
 };
 
-void editOnTerminal(int inputFd, int outputFd) {
+constexpr std::string_view usage =
+    "Usage: JUBLCFG\n"
+    "       JUBLCFG --help | --version\n"
+    "\n"
+    "The full-screen form that writes JUBLDT.DAT, the settings of JUBL, in the working\n"
+    "directory: the paths of the ANSI, ASCII and RIP bulletins, and whether the ANSI\n"
+    "and RIP bulletins clear the caller's screen. Every run starts from the defaults.\n"
+    "\n"
+    "  -h, --help     this text\n"
+    "  -V, --version  the version\n"
+    "\n"
+    "Exit status: 0 done (saved or quit), 1 not saved (standard error says why),\n"
+    "130 stopped by Ctrl-C, 64 a wrong argument.\n";
+
+const ProgramInfo jublcfg = {.name = "JUBLCFG", .usage = usage, .options = {}};
+
+// A form that the operator cannot see, or that the terminal cannot hold.
+struct CannotShowForm : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Keys from a terminal are an operator's, who must see the form; with both ends
+// piped a script drives it blind.
+void checkTerminal(int inputFd, int outputFd) {
+  if (isatty(inputFd) && !isatty(outputFd)) throw CannotShowForm("standard output is not a terminal");
+  if (isatty(outputFd) && dumbTerminal()) throw CannotShowForm("the terminal (TERM=dumb) cannot show the form");
+}
+
+// The errno of a failed write of the screen, once the form is done.
+int editOnTerminal(int inputFd, int outputFd) {
+  checkTerminal(inputFd, outputFd);
   TerminalSession session(inputFd, outputFd);
   TerminalDisplay display(outputFd);
   Console* shown = nullptr;
@@ -55,8 +88,11 @@ void editOnTerminal(int inputFd, int outputFd) {
   });
   Console console(&display, &keys);
   shown = &console;
-  const FinishDisplay finish(display, console, outputFd);
-  runEditor(console, writeSettings);
+  {
+    const FinishDisplay finish(display, console, outputFd);
+    runEditor(console, writeSettings);
+  }
+  return display.writeError();
 }
 
 int failed(std::string_view message, int status = failureStatus) {
@@ -66,10 +102,13 @@ int failed(std::string_view message, int status = failureStatus) {
 
 }  // namespace
 
-int runEditorProgram(int inputFd, int outputFd) {
+int runEditorProgram(const std::vector<std::string>& arguments, int inputFd, int outputFd) {
+  int status = 0;
+  if (!readCommandLine(jublcfg, arguments, std::cout, std::cerr, status)) return status;
   try {
-    editOnTerminal(inputFd, outputFd);
-    return 0;
+    return checkedOutput(jublcfg.name, editOnTerminal(inputFd, outputFd), std::cerr, 0);
+  } catch (const CannotShowForm& e) {
+    return failed(e.what());
   } catch (const TerminalTooSmall& e) {
     return failed(e.what());
   } catch (const BreakKey&) {

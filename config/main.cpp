@@ -1,9 +1,11 @@
 #include <unistd.h>
 
 #include "editor_program.h"
+#include "program_arguments.h"
 #include "standard_descriptors.h"
 
-int main() {
+int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
-  return jubilaire::runEditorProgram(STDIN_FILENO, STDOUT_FILENO);
+  jubilaire::reportBrokenPipes();
+  return jubilaire::runEditorProgram(jubilaire::argumentsOf(argc, argv), STDIN_FILENO, STDOUT_FILENO);
 }

@@ -1,5 +1,6 @@
 #include "terminal_display.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,19 +12,52 @@
 
 namespace jubilaire {
 
+namespace {
+
+char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The character set of a locale named language_TERRITORY.charset@modifier.
+std::string charsetOf(std::string_view locale) {
+  const size_t dot = locale.find('.');
+  if (dot == std::string_view::npos) return "";
+  const std::string_view charset = locale.substr(dot + 1, locale.find('@', dot) - dot - 1);
+  std::string lower;
+  for (const char c : charset) lower += lowerCase(c);
+  return lower;
+}
+
+}  // namespace
+
+bool isCp437Locale(std::string_view locale) {
+  const std::string charset = charsetOf(locale);
+  return charset == "ibm437" || charset == "cp437" || charset == "ibm-437";
+}
+
 bool localeIsUtf8() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(name);
-    if (!value || !*value) continue;
-    std::string lower;
-    for (const char* c = value; *c; ++c) lower += (*c >= 'A' && *c <= 'Z') ? *c - 'A' + 'a' : *c;
-    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+    if (value && *value) return !isCp437Locale(value);
   }
-  return false;
+  return true;
 }
 
-TerminalDisplay::TerminalDisplay(int outputFd)
-    : fd_(outputFd), terminal_(isatty(outputFd) == 1), utf8_(localeIsUtf8()), renderer_(utf8_) {
+bool dumbTerminal() {
+  const char* term = std::getenv("TERM");
+  return term && std::string_view(term) == "dumb";
+}
+
+bool terminalHolds(int fd, int columns, int rows) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || (size.ws_col == 0 && size.ws_row == 0)) return true;
+  return size.ws_col >= columns && size.ws_row >= rows;
+}
+
+bool canDrawWholeScreen(int fd) {
+  return isatty(fd) == 1 && !dumbTerminal() && terminalHolds(fd, Screen::columns, Screen::rows);
+}
+
+TerminalDisplay::TerminalDisplay(int outputFd, bool drawn)
+    : fd_(outputFd), terminal_(drawn), utf8_(localeIsUtf8()), renderer_(utf8_) {
   // A reader that went away must not end the program before its files are written.
   std::signal(SIGPIPE, SIG_IGN);
 }
@@ -44,12 +78,16 @@ void TerminalDisplay::finish(const Screen& screen) {
   }
 }
 
-// The display never fails the program: what cannot be written is dropped.
+// The display never stops the program: what cannot be written is dropped, and
+// the failure kept for the program to report at its end.
 void TerminalDisplay::send(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
+    if (written <= 0) {
+      if (writeError_ == 0) writeError_ = written < 0 ? errno : EIO;
+      return;
+    }
     bytes.remove_prefix(static_cast<size_t>(written));
   }
 }

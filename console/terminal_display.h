@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <string_view>
 
 #include "console.h"
@@ -12,7 +14,9 @@ namespace jubilaire {
 // is sent until finish, which writes the last screen as plain text.
 class TerminalDisplay : public Display {
  public:
-  explicit TerminalDisplay(int outputFd);
+  // `drawn` false writes the last screen as plain text on a terminal too.
+  explicit TerminalDisplay(int outputFd, bool drawn);
+  explicit TerminalDisplay(int outputFd) : TerminalDisplay(outputFd, isatty(outputFd) == 1) {}
 
   void present(const Screen& screen) override;
   void beep() override;
@@ -21,6 +25,8 @@ class TerminalDisplay : public Display {
   void finish(const Screen& screen);
   void invalidate() { renderer_.invalidate(); }
   bool isTerminal() const { return terminal_; }
+  // The errno of the first write that failed, 0 while none has.
+  int writeError() const { return writeError_; }
 
  private:
   void send(std::string_view bytes);
@@ -29,9 +35,27 @@ class TerminalDisplay : public Display {
   bool terminal_;
   bool utf8_;
   Renderer renderer_;
+  int writeError_ = 0;
 };
 
-// Whether the locale in the environment encodes text as UTF-8.
+// Whether a locale name ("en_US.IBM437", "xx.cp437@euro") has code page 437 as
+// its character set.
+bool isCp437Locale(std::string_view locale);
+
+// Whether the programs write UTF-8 glyphs: yes, unless the locale that sets the
+// character set (the first of LC_ALL, LC_CTYPE and LANG that is not empty) is a
+// code page 437 one, which takes the raw bytes.
 bool localeIsUtf8();
+
+// TERM=dumb: a terminal that cannot place the cursor or show colours.
+bool dumbTerminal();
+
+// Whether the terminal on `fd` has at least these columns and rows; one that
+// does not know its size is taken to.
+bool terminalHolds(int fd, int columns, int rows);
+
+// Whether the screen can be drawn on `fd`: a terminal, not a dumb one, that holds
+// all of the 80 x 25 cells.
+bool canDrawWholeScreen(int fd);
 
 }  // namespace jubilaire

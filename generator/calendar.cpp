@@ -1,6 +1,9 @@
 #include "calendar.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "holiday_rules.h"
 
 namespace jubilaire {
 
@@ -25,9 +28,44 @@ std::string tableDate(const MovableHolidayYear& row, size_t column) {
   return std::string(row.monthDays[column]) + "-" + std::string(row.year);
 }
 
-bool inColumn(std::string_view dateString, size_t column) {
-  return std::ranges::any_of(
-      movableHolidayTable, [&](const MovableHolidayYear& row) { return dateString == tableDate(row, column); });
+using MonthDays = std::array<std::string, movableHolidayColumns.size()>;
+
+std::string monthDayOf(std::chrono::year_month_day date) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02u-%02u", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+MonthDays tableMonthDays(const MovableHolidayYear& row) {
+  MonthDays monthDays;
+  std::ranges::copy(row.monthDays, monthDays.begin());
+  return monthDays;
+}
+
+// In the order of movableHolidayColumns.
+MonthDays ruleMonthDays(int year) {
+  return {monthDayOf(easterSunday(year)), monthDayOf(labourDay(year)), monthDayOf(thanksgiving(year)),
+          monthDayOf(victoriaDay(year)), monthDayOf(civicHoliday(year))};
+}
+
+std::optional<int> fourDigitYear(std::string_view text) {
+  if (text.size() != 4) return std::nullopt;
+  int year = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    year = year * 10 + (c - '0');
+  }
+  return year;
+}
+
+// The one place that decides where a year's movable holidays come from: the
+// table in its years, the rules elsewhere when they are asked for, else none.
+std::optional<MonthDays> movableMonthDays(std::string_view year, Calendar calendar) {
+  for (const MovableHolidayYear& row : movableHolidayTable)
+    if (row.year == year) return tableMonthDays(row);
+  const std::optional<int> number = fourDigitYear(year);
+  if (calendar == Calendar::Table || !number) return std::nullopt;
+  return ruleMonthDays(*number);
 }
 
 }  // namespace
@@ -64,12 +102,21 @@ const std::array<MovableHolidayYear, 27> movableHolidayTable = {{
     {"2020", {"04-12", "09-07", "10-12", "05-25", "08-03"}},
 }};
 
-Holiday findHoliday(std::string_view dateString) {
+std::optional<Calendar> calendarNamed(std::string_view name) {
+  if (name == "table") return Calendar::Table;
+  if (name == "rules") return Calendar::Rules;
+  return std::nullopt;
+}
+
+Holiday findHoliday(std::string_view dateString, Calendar calendar) {
   const std::string_view monthDay = dateString.substr(0, 5);
   for (const FixedHoliday& fixed : fixedHolidays)
     if (monthDay == fixed.monthDay) return fixed.holiday;
-  for (size_t column = 0; column < movableHolidayColumns.size(); ++column)
-    if (inColumn(dateString, column)) return movableHolidayColumns[column];
+  // A movable date is the whole text: month-day, hyphen, four-digit year.
+  if (dateString.size() != 10 || dateString[5] != '-') return Holiday::None;
+  const std::optional<MonthDays> monthDays = movableMonthDays(dateString.substr(6), calendar);
+  for (size_t column = 0; monthDays && column < movableHolidayColumns.size(); ++column)
+    if (monthDay == (*monthDays)[column]) return movableHolidayColumns[column];
   return Holiday::None;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,9 +35,16 @@ inline constexpr std::array<Holiday, 5> movableHolidayColumns = {
 
 extern const std::array<MovableHolidayYear, 27> movableHolidayTable;
 
+// Where the movable holidays come from: the table alone, which ends with 2020, or
+// the table in its years and the holidays' rules in every other.
+enum class Calendar { Table, Rules };
+
+// The calendar of "table" or "rules", as the programs' --calendar names it.
+std::optional<Calendar> calendarNamed(std::string_view name);
+
 // Today's holiday for a date "MM-DD-YYYY". Fixed dates match in every year,
-// movable ones only on the table's dates.
-Holiday findHoliday(std::string_view dateString);
+// movable ones on the table's dates, and with the rules on theirs outside it.
+Holiday findHoliday(std::string_view dateString, Calendar calendar = Calendar::Table);
 
 // Every date of movableHolidayTable as "MM-DD-YYYY", with its column's holiday.
 std::vector<std::pair<std::string, Holiday>> movableHolidayDates();

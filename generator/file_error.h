@@ -5,8 +5,8 @@
 
 namespace jubilaire {
 
-// A file that cannot be read or written; the message names the file as written
-// and the cause.
+// A file that cannot be read or written; the message names the file as written,
+// its Linux path where that differs, and the cause.
 struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -17,6 +17,16 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
+// The path as written and, where it leads to another on Linux, that one too.
+std::string bothPaths(std::string_view dosPath) {
+  try {
+    const std::string path = linuxPath(dosPath);
+    return path == dosPath ? path : std::string(dosPath) + " (" + path + ")";
+  } catch (const FileError&) {
+    return std::string(dosPath);
+  }
+}
+
 std::string pathFor(std::string_view dosPath) { return followOwnLinks(dosPath, linuxPath(dosPath)); }
 
 bool readOnly(const std::string& path, const struct stat& st) {
@@ -63,7 +73,7 @@ void takeBack(int fd, off_t size) { [[maybe_unused]] const int cut = ftruncate(f
 FileError fileError(std::string_view dosPath, int error) { return fileError(dosPath, std::strerror(error)); }
 
 FileError fileError(std::string_view dosPath, std::string_view cause) {
-  return FileError(std::string(dosPath) + ": " + std::string(cause));
+  return FileError(bothPaths(dosPath) + ": " + std::string(cause));
 }
 
 std::string readFile(std::string_view dosPath) {

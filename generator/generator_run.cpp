@@ -17,8 +17,9 @@ namespace jubilaire {
 namespace {
 
 Settings loadSettings() {
-  const std::optional<Settings> settings = readSettings(readFile(settingsFileName));
-  if (!settings) throw RunFailure(0, "JUBLDT.DAT ends inside a group of lines");
+  const std::string bytes = readFile(settingsFileName);
+  const std::optional<Settings> settings = readSettings(bytes);
+  if (!settings) throw RunFailure(0, std::string(settingsFileName) + ": " + settingsFault(bytes));
   return *settings;
 }
 
@@ -38,28 +39,32 @@ void finishRun(Console& console, const Clock& clock, const Settings& settings, H
   console.setColor(7, 0);
 }
 
-void generate(Console& console, const Clock& clock) {
+void generate(Console& console, const Clock& clock, Calendar calendar) {
   const Settings settings = loadSettings();
   console.clear();
   showStartupScreen(console);
   showStatusLines(console, settings);
-  checkYear(clock);
-  const Holiday holiday = findHoliday(clock.dateString());
+  if (calendar == Calendar::Table) checkYear(clock);
+  const Holiday holiday = findHoliday(clock.dateString(), calendar);
   if (const HolidayBulletin* bulletin = holidayBulletin(holiday)) writeHolidayBulletins(*bulletin, settings);
   finishRun(console, clock, settings, holiday);
 }
 
 }  // namespace
 
-int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics) {
+// The screen and the log say only which error it was; the cause goes to the
+// diagnostics, for whoever reads the program's standard error.
+int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics, Calendar calendar) {
   console.clear();
   ErrorLog errorLog(console, clock, diagnostics);
   try {
-    generate(console, clock);
+    generate(console, clock, calendar);
     return 0;
   } catch (const RunFailure& failure) {
+    if (failure.errorKind != 1) diagnostics << "JUBL: " << failure.what() << '\n';
     return errorLog.handleFailure(failure.errorKind);
-  } catch (const FileError&) {
+  } catch (const FileError& failure) {
+    diagnostics << "JUBL: " << failure.what() << '\n';
     return errorLog.handleFailure(0);
   }
 }

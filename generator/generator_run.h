@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "calendar.h"
 #include "clock.h"
 #include "console.h"
 
@@ -9,7 +10,8 @@ namespace jubilaire {
 
 // The whole life of JUBL: settings, start-up screen, year check, the day's
 // bulletins and the finish. Returns the exit status: 0 after a normal run, else
-// the failure handler's.
-int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics);
+// the failure handler's, with a line naming the cause of an Error 1 on
+// `diagnostics`. With the rules' calendar no year is refused.
+int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics, Calendar calendar = Calendar::Table);
 
 }  // namespace jubilaire

@@ -39,7 +39,7 @@ std::string matchingName(const std::string& directory, const std::string& name) 
 
 std::string linuxPath(std::string_view dosPath) {
   const std::optional<DosPath> split = splitDosPath(dosPath);
-  if (!split) throw fileError(dosPath, "a file name cannot hold a NUL byte");
+  if (!split) throw FileError(std::string(dosPath) + ": a file name cannot hold a NUL byte");
   std::string path = split->fromRoot ? "/" : "";
   for (size_t i = 0; i < split->names.size(); ++i) {
     if (i > 0) path += '/';

@@ -5,19 +5,25 @@
 
 #include "clock.h"
 #include "console.h"
+#include "generator_options.h"
 #include "generator_run.h"
+#include "program_arguments.h"
 #include "standard_descriptors.h"
 #include "terminal_display.h"
 
-int main() {
+int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
+  jubilaire::reportBrokenPipes();
+  int status = 0;
+  const auto options = jubilaire::generatorOptions(jubilaire::argumentsOf(argc, argv), std::cout, std::cerr, status);
+  if (!options) return status;
   const jubilaire::SystemClock clock;
-  jubilaire::TerminalDisplay display(STDOUT_FILENO);
+  jubilaire::TerminalDisplay display(STDOUT_FILENO, jubilaire::canDrawWholeScreen(STDOUT_FILENO));
   jubilaire::Console console(&display);
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;
-  const int status = jubilaire::runGenerator(console, clock, diagnostics);
+  status = jubilaire::runGenerator(console, clock, diagnostics, options->calendar);
   display.finish(console.screen());
   std::cerr << diagnostics.str();
-  return status;
+  return jubilaire::checkedOutput("JUBL", display.writeError(), std::cerr, status);
 }

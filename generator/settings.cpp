@@ -32,10 +32,19 @@ std::optional<std::string> readLine(std::string_view& rest) {
   return line;
 }
 
+// What the lines are read from: the bytes before an end-of-file byte.
+std::string_view settingsText(std::string_view fileBytes) { return fileBytes.substr(0, fileBytes.find(endOfFile)); }
+
+bool hasBareLineFeed(std::string_view text) {
+  for (size_t at = text.find(lineFeed); at != std::string_view::npos; at = text.find(lineFeed, at + 1))
+    if (at == 0 || text[at - 1] != carriageReturn) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<Settings> readSettings(std::string_view fileBytes) {
-  std::string_view rest = fileBytes.substr(0, fileBytes.find(endOfFile));
+  std::string_view rest = settingsText(fileBytes);
   Settings settings;
   while (!rest.empty()) {
     for (std::string Settings::*field : settingsLines) {
@@ -45,6 +54,16 @@ std::optional<Settings> readSettings(std::string_view fileBytes) {
     }
   }
   return settings;
+}
+
+std::string settingsFault(std::string_view fileBytes) {
+  std::string_view rest = settingsText(fileBytes);
+  size_t lines = 0;
+  while (readLine(rest)) ++lines;
+  std::string fault = std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+                      "; settings are groups of four lines ending in CR LF";
+  if (hasBareLineFeed(settingsText(fileBytes))) fault += " (this file's lines end in LF alone)";
+  return fault;
 }
 
 std::string settingsFileText(const Settings& settings) {

@@ -21,6 +21,10 @@ inline constexpr std::string_view settingsFileName = "JUBLDT.DAT";
 // four lines. Later complete groups replace earlier ones.
 std::optional<Settings> readSettings(std::string_view fileBytes);
 
+// Why readSettings found no settings in these bytes, as "3 lines; settings are
+// groups of four lines ending in CR LF", with a word on line ends of LF alone.
+std::string settingsFault(std::string_view fileBytes);
+
 // The file's bytes for these settings: four lines, each ended by CR LF.
 std::string settingsFileText(const Settings& settings);
 

@@ -120,7 +120,8 @@ start_in_tmux "$case_name" "$dir" bash -c 'exec 2>/dev/tty; exec faketime "$0" "
 wait_for_end JUBL
 expect_eq "$status" 3 "exit status"
 expect_eq "$(screen_row 18)" "  $ERROR1_LINE" "row 18"
-expect_eq "$(screen_row 19)" "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory" "row 19"
+expect_eq "$(screen_row 19)" "JUBL: JUBLDT.DAT: No such file or directory" "row 19"
+expect_eq "$(screen_row 20)" "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory" "row 20"
 
 new_case year-2021
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
@@ -152,5 +153,65 @@ for run in 1 2; do
   run_jubl '2020-03-03 10:00:00'
 done
 expect_log 1 03-03-2020 7 2
+
+# The final screen as JUBL writes it when standard output is not a terminal.
+plain_screen() {
+  (cd "$dir" && faketime "$1" "$JUBL" > .plain 2>/dev/null)
+  sed '/^$/d' "$dir/.plain"
+}
+
+# A terminal that cannot hold the screen, or TERM=dumb, gets those plain lines.
+new_case small-terminal
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+E2E_COLUMNS=60 E2E_ROWS=20 start_in_tmux "$case_name" "$dir" faketime '2020-03-03 10:00:00' "$JUBL"
+wait_for_end JUBL
+expect_eq "$status" 0 "exit status"
+expect_eq "$(screen_text "$case_name" -J -S - | sed '/^$/d')" "$(plain_screen '2020-03-03 10:00:00')" "the pane"
+
+new_case dumb-terminal
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+start_in_tmux "$case_name" "$dir" env TERM=dumb faketime '2020-03-03 10:00:00' "$JUBL"
+wait_for_end JUBL
+expect_eq "$status" 0 "exit status"
+expect_eq "$(screen_text "$case_name" -J -S - | sed '/^$/d')" "$(plain_screen '2020-03-03 10:00:00')" "the pane"
+
+# Under cron no locale is set: the log is UTF-8 all the same.
+new_case no-locale
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+(cd "$dir" && env -u LANG -u LC_ALL -u LC_CTYPE faketime '2020-03-03 10:00:00' "$JUBL" > log.txt)
+iconv -f UTF-8 -t UTF-8 "$dir/log.txt" > /dev/null || fail "the log is not UTF-8"
+grep -qF '│ ■ Finished.' "$dir/log.txt" || fail "the log lacks the finished line"
+
+new_case error-one-cause
+write_settings 'NOWHERE\day.ans' '' '' 'Y'
+run_jubl '2020-03-03 10:00:00'
+expect_eq "$status" 1 "exit status"
+expect_eq "$(cat "$dir/.stderr")" 'JUBL: NOWHERE\day.ans (NOWHERE/day.ans): No such file or directory' "standard error"
+
+# With the rules JUBL writes today's bulletins; without, 2026 is still refused.
+expect_rules_run() {
+  new_case "rules-$1"
+  write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+  start_in_tmux "$case_name" "$dir" faketime "$1 10:00:00" "$JUBL" --calendar=rules
+  wait_for_end JUBL
+  expect_eq "$status" 0 "exit status"
+  expect_eq "$(screen_row 14)" "│ ■ Finished.                                                                  │" "row 14"
+  [ -e "$dir/ERRORS.DAT" ] && fail "ERRORS.DAT written"
+}
+expect_rules_run 2026-05-18
+grep -qF 'Victoria Day|' "$dir/day.rip" || fail "no Victoria Day bulletin: $(cat "$dir/day.rip")"
+expect_rules_run 2026-12-23
+expect_eq "$(cat "$dir/day.asc")" "There is no holiday for today, 12-23-2026."$'\r' "ASCII file"
+expect_rules_run 2026-12-25
+grep -qF 'Seasons Greetings' "$dir/day.rip" || fail "no Season's Greetings bulletin"
+
+new_case table-2026
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+for f in day.ans day.asc day.rip; do printf 'old\r\n' > "$dir/$f"; done
+run_jubl '2026-05-18 10:00:00'
+expect_eq "$status" 2 "exit status"
+expect_box_error "$ERROR2_LINE"
+for f in day.ans day.asc day.rip; do expect_eq "$(cat "$dir/$f")" $'old\r' "$f"; done
+expect_log 2 05-18-2026 5
 
 end_checks JUBL

@@ -222,4 +222,29 @@ expect_eq "$status" 1 "exit status"
 expect_eq "$(screen_text "$case_name" -J | head -n 1)" \
   "JUBLCFG: the terminal has 70 columns and 20 rows; at least 80 columns and 23 rows are needed" "message"
 
+# Keys from an operator's terminal, but a form nobody sees: refused at once.
+new_case output-not-a-terminal
+start_in_tmux "$case_name" "$dir" sh -c 'exec "$1" > form.txt' sh "$JUBLCFG"
+wait_for_end JUBLCFG
+expect_eq "$status" 1 "exit status"
+expect_eq "$(cat "$dir/.stderr")" "JUBLCFG: standard output is not a terminal" "standard error"
+expect_eq "$(wc -c < "$dir/form.txt")" 0 "bytes written"
+no_file
+
+new_case dumb-terminal
+start_in_tmux "$case_name" "$dir" env TERM=dumb "$JUBLCFG"
+wait_for_end JUBLCFG
+expect_eq "$status" 1 "exit status"
+expect_eq "$(cat "$dir/.stderr")" "JUBLCFG: the terminal (TERM=dumb) cannot show the form" "standard error"
+expect_eq "$(grep -c . "$dir/.screen")" 0 "lines on screen"
+
+new_case help-on-terminal
+start_in_tmux "$case_name" "$dir" sh -c 'stty -a > .modes; exec "$1" --help' sh "$JUBLCFG"
+pane_tty=$(tmux_do display-message -p -t "$case_name" '#{pane_tty}')
+wait_for_end JUBLCFG
+expect_eq "$status" 0 "exit status"
+expect_eq "$(screen_row 1)" "Usage: JUBLCFG" "row 1"
+expect_sane_terminal
+no_file
+
 end_checks JUBLCFG

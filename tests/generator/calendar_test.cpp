@@ -1,4 +1,5 @@
 #include "calendar.h"
+#include "holiday_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +7,13 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace jubilaire {
 namespace {
 
 using namespace std::chrono;
-
-// Easter Sunday by the Gregorian computus.
-year_month_day easterSunday(int y) {
-  const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
-  const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
-  const int m = (a + 11 * h + 22 * l) / 451, month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
-  return year{y} / month / day;
-}
 
 year_month_day nthMonday(int y, unsigned m, unsigned n) { return year_month_day{sys_days{year{y} / m / Monday[n]}}; }
 
@@ -28,14 +23,15 @@ std::string dateString(year_month_day date) {
   return text;
 }
 
-// What each column holds by rule; the table's three Wednesdays are checked apart.
+// What each column holds by rule; the table's three Wednesdays are checked apart,
+// and its Victoria Day is the fourth Monday of May, not the Monday before May 25.
 std::string ruleDate(Holiday holiday, int y) {
   switch (holiday) {
     case Holiday::Easter: return dateString(easterSunday(y));
-    case Holiday::LabourDay: return dateString(nthMonday(y, 9, 1));
-    case Holiday::Thanksgiving: return dateString(nthMonday(y, 10, 2));
+    case Holiday::LabourDay: return dateString(labourDay(y));
+    case Holiday::Thanksgiving: return dateString(thanksgiving(y));
     case Holiday::VictoriaDay: return dateString(nthMonday(y, 5, 4));
-    default: return dateString(nthMonday(y, 8, 1));
+    default: return dateString(civicHoliday(y));
   }
 }
 
@@ -88,6 +84,46 @@ TEST(MovableHolidayTable, FollowsTheRulesButForThreeWednesdays) {
     EXPECT_EQ(weekday{sys_days{year{y} / m / d}}, Wednesday) << date;
     EXPECT_NE(findHoliday(date), Holiday::None) << date;
   }
+}
+
+// Published dates of the holidays; the day after each is none, and without the
+// rules each is none too.
+TEST(FindHolidayByRules, GivesThePublishedDates) {
+  const std::pair<Holiday, std::vector<std::string>> published[] = {
+      {Holiday::Easter,
+       {"04-04-2021", "04-17-2022", "04-09-2023", "03-31-2024", "04-20-2025", "03-22-2285", "04-25-2038", "04-11-1993"}},
+      {Holiday::VictoriaDay, {"05-24-2021", "05-23-2022", "05-22-2023", "05-20-2024", "05-19-2025", "05-18-2026"}},
+      {Holiday::CivicHoliday, {"08-02-2021", "08-01-2022", "08-07-2023", "08-05-2024", "08-04-2025"}},
+      {Holiday::LabourDay, {"09-06-2021", "09-05-2022", "09-04-2023", "09-02-2024", "09-01-2025"}},
+      {Holiday::Thanksgiving, {"10-11-2021", "10-10-2022", "10-09-2023", "10-14-2024", "10-13-2025"}},
+  };
+  for (const auto& [holiday, dates] : published) {
+    for (const std::string& date : dates) {
+      EXPECT_EQ(findHoliday(date, Calendar::Rules), holiday) << date;
+      EXPECT_EQ(findHoliday(date), Holiday::None) << date << " without the rules";
+      const unsigned m = std::stoul(date.substr(0, 2)), d = std::stoul(date.substr(3, 2));
+      const sys_days day = year{std::stoi(date.substr(6))} / m / d;
+      EXPECT_EQ(findHoliday(dateString(day + days{1}), Calendar::Rules), Holiday::None) << date << " and a day";
+    }
+  }
+  EXPECT_EQ(findHoliday("12-25-2026", Calendar::Rules), Holiday::SeasonsGreetings);
+  EXPECT_EQ(findHoliday("12-23-2026", Calendar::Rules), Holiday::None);
+}
+
+TEST(FindHolidayByRules, KeepsTheTableInItsYears) {
+  for (sys_days day = year{1994} / 1 / 1; day <= sys_days{year{2020} / 12 / 31}; day += days{1}) {
+    const std::string date = dateString(year_month_day{day});
+    EXPECT_EQ(findHoliday(date, Calendar::Rules), findHoliday(date)) << date;
+  }
+  EXPECT_EQ(findHoliday("05-27-1996", Calendar::Rules), Holiday::VictoriaDay);
+  EXPECT_EQ(findHoliday("05-20-1996", Calendar::Rules), Holiday::None);
+  EXPECT_EQ(findHoliday("04-12-20200", Calendar::Rules), Holiday::None);
+}
+
+TEST(CalendarNamed, TableOrRules) {
+  EXPECT_EQ(calendarNamed("table"), Calendar::Table);
+  EXPECT_EQ(calendarNamed("rules"), Calendar::Rules);
+  for (const char* name : {"", "Rules", "rule", "foo"}) EXPECT_EQ(calendarNamed(name), std::nullopt) << name;
 }
 
 }  // namespace

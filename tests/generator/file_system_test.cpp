@@ -49,9 +49,9 @@ TEST_F(FileSystemTest, ReplaceKeepsPermissionsAndFollowsLinks) {
 TEST_F(FileSystemTest, FailuresNameTheFileAndLeaveTheOldOneWhole) {
   fs::permissions("Bbs/Misc/Jubldt.Asc", fs::perms(0444));
   const std::pair<std::string, std::string> cases[] = {
-      {"BBS\\MISC\\JUBLDT.ASC", "BBS\\MISC\\JUBLDT.ASC: Permission denied"},
-      {"NOPE\\X.ASC", "NOPE\\X.ASC: No such file or directory"},
-      {"BBS\\MISC", "BBS\\MISC: Is a directory"},
+      {"BBS\\MISC\\JUBLDT.ASC", "BBS\\MISC\\JUBLDT.ASC (Bbs/Misc/Jubldt.Asc): Permission denied"},
+      {"NOPE\\X.ASC", "NOPE\\X.ASC (NOPE/X.ASC): No such file or directory"},
+      {"BBS\\MISC", "BBS\\MISC (Bbs/Misc): Is a directory"},
   };
   for (const auto& [path, message] : cases) {
     try {
@@ -98,7 +98,7 @@ TEST_F(FileSystemTest, AppendAddsAtTheEnd) {
   EXPECT_FALSE(fs::exists("ERRORS.DAT"));
   fs::permissions("errors.dat", fs::perms(0444));
   EXPECT_THAT([] { appendFile("ERRORS.DAT", "three"); },
-              ::testing::ThrowsMessage<FileError>(HasSubstr("ERRORS.DAT: Permission denied")));
+              ::testing::ThrowsMessage<FileError>(HasSubstr("ERRORS.DAT (errors.dat): Permission denied")));
   EXPECT_THROW(appendFile("BBS", "x"), FileError);
   EXPECT_EQ(contentsOf("errors.dat"), "one\r\ntwo\r\n");
 }

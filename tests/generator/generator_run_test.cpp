@@ -29,11 +29,11 @@ std::string fileOf(std::string_view firstLine, const std::vector<std::string>& l
 
 class GeneratorRunTest : public ::testing::Test {
  protected:
-  int run(const char* date) {
+  int run(const char* date, Calendar calendar = Calendar::Table) {
     const FixedClock clock(date, "06:30:00");
     console = Console();
     diagnostics.str("");
-    return runGenerator(console, clock, diagnostics);
+    return runGenerator(console, clock, diagnostics, calendar);
   }
   std::string row(int number) const { return rowText(console.screen(), number); }
   unsigned char attributeAt(int rowNumber, int column) const { return console.screen().at(rowNumber, column).attribute; }
@@ -141,8 +141,58 @@ TEST_F(GeneratorRunTest, ABulletinFailureStopsTheLaterFormats) {
 TEST_F(GeneratorRunTest, ALogThatCannotBeWrittenIsStatusThree) {
   fs::create_directory("ERRORS.DAT");
   EXPECT_EQ(run("12-31-2020"), 3);
-  EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
+  EXPECT_EQ(diagnostics.str(),
+            "JUBL: JUBLDT.DAT: No such file or directory\n"
+            "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
   EXPECT_EQ(row(18).substr(2, 75), errorOneLine);
+}
+
+struct FailureCause {
+  const char* name;
+  const char* settings;  // none: no JUBLDT.DAT
+  std::string causeLine;
+};
+
+TEST_F(GeneratorRunTest, EveryErrorOneNamesItsCauseOnStandardErrorOnly) {
+  fs::create_directory("bbs");
+  putFile("bbs/day.ans", "old");
+  fs::permissions("bbs/day.ans", fs::perms(0444));
+  const FailureCause causes[] = {
+      {"missing file", nullptr, "JUBL: JUBLDT.DAT: No such file or directory"},
+      {"LF line ends", "a\nb\nc\nY\n",
+       "JUBL: JUBLDT.DAT: 1 line; settings are groups of four lines ending in CR LF "
+       "(this file's lines end in LF alone)"},
+      {"short group", "a\r\nb\r\nc\r\n",
+       "JUBL: JUBLDT.DAT: 3 lines; settings are groups of four lines ending in CR LF"},
+      {"read-only bulletin", "BBS\\Day.Ans\r\n\r\n\r\nY\r\n", "JUBL: BBS\\Day.Ans (bbs/day.ans): Permission denied"},
+      {"missing directory", "\r\nNowhere\\Day.Asc\r\n\r\nY\r\n",
+       "JUBL: Nowhere\\Day.Asc (Nowhere/Day.Asc): No such file or directory"},
+  };
+  for (const FailureCause& cause : causes) {
+    fs::remove("ERRORS.DAT");
+    fs::remove("JUBLDT.DAT");
+    if (cause.settings) putFile("JUBLDT.DAT", cause.settings);
+    EXPECT_EQ(run("12-31-2020"), 1) << cause.name;
+    EXPECT_EQ(diagnostics.str(), cause.causeLine + "\n") << cause.name;
+    EXPECT_EQ(row(18).substr(2, 75), errorOneLine) << cause.name;
+    EXPECT_EQ(contentsOf("ERRORS.DAT").substr(130, 79),
+              "Problem - Your JUBLDT.DAT file is telling JUBL.EXE to make holiday bulletins \r\n")
+        << cause.name;
+  }
+  EXPECT_EQ(contentsOf("bbs/day.ans"), "old");
+}
+
+TEST_F(GeneratorRunTest, TheRulesCalendarRefusesNoYear) {
+  putFile("JUBLDT.DAT", allThreeSettings);
+  EXPECT_EQ(run("05-18-2026"), 2);
+  EXPECT_FALSE(fs::exists("day.asc"));
+  fs::remove("ERRORS.DAT");
+  EXPECT_EQ(run("05-18-2026", Calendar::Rules), 0);
+  EXPECT_EQ(contentsOf("day.asc"), fileOf("", victoriaDayBulletin.asciiLines));
+  EXPECT_EQ(row(14).substr(2, 11), toCp437("■ Finished."));
+  EXPECT_EQ(run("12-23-2026", Calendar::Rules), 0);
+  EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-23-2026.\r\n");
+  EXPECT_FALSE(fs::exists("ERRORS.DAT"));
 }
 
 }  // namespace

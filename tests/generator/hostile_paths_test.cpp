@@ -89,7 +89,7 @@ const HostileCase hostileCases[] = {
     {"foreign link, log", Operation::Append, "ERRORS.DAT", foreignLink, true, "ERRORS.DAT" + foreignLinkCause,
      precious},
     {"foreign link to a directory", Operation::Replace, "MISC\\JUBLDT.ASC",
-     [](const std::string&) { plantForeignLink(".", "MISC"); }, true, "MISC\\JUBLDT.ASC" + foreignLinkCause,
+     [](const std::string&) { plantForeignLink(".", "MISC"); }, true, "MISC\\JUBLDT.ASC (MISC/JUBLDT.ASC)" + foreignLinkCause,
      precious},
     {"own link, bulletin", Operation::Replace, "JUBLDT.ASC", ownLink, false, "", "new\r\n"},
     {"own link, settings", Operation::SaveSettings, "JUBLDT.DAT", ownLink, false, "", savedSettings},

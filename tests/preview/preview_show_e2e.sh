@@ -103,6 +103,16 @@ for tmpdir in /nonexistent /etc/passwd; do
     fail "TMPDIR=$tmpdir: status $?: $(cat "$dir/tmpdir.err")"
 done
 
+# A terminal smaller than the bulletin: refused, the terminal untouched.
+mkdir "$dir/small"
+E2E_COLUMNS=70 E2E_ROWS=20 start_in_tmux small "$dir/small" sh -c 'stty -g > before; "$0" --show 07-01-2020; s=$?; stty -g > after; exit $s' "$PREVIEW"
+wait_for_file "$dir/small/.status" || fail "the small-terminal preview did not end"
+[ "$(cat "$dir/small/.status")" = 1 ] || fail "exit status on a small terminal $(cat "$dir/small/.status"), expected 1"
+[ "$(cat "$dir/small/.stderr")" = "jubl-preview: --show needs a terminal of at least 80 columns and 25 rows" ] ||
+  fail "message on a small terminal: $(cat "$dir/small/.stderr")"
+[ "$(cat "$dir/small/before")" = "$(cat "$dir/small/after")" ] || fail "terminal modes changed on a small terminal"
+[ -z "$(screen_text small | tr -d ' \n')" ] || fail "something was drawn on a small terminal: $(screen_text small)"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
   exit 1

@@ -114,7 +114,7 @@ TEST_F(InScratchDirectory, AYearAfterTheTableWarnsAndShowsTheFixedHolidaysOnly) 
   EXPECT_EQ(canadaDay.out.substr(0, canadaDay.out.find('\n')), "07-01-2021: Canada Day");
   EXPECT_EQ(canadaDay.err,
             "jubl-preview: the movable holidays are known for 1994 to 2020 only; 2021 has the fixed-date "
-            "holidays only\n");
+            "holidays only; use --calendar=rules for the movable holidays by their rules\n");
   EXPECT_EQ(filesIn("out"), filesIn("writer"));
   EXPECT_EQ(easter.out.substr(0, easter.out.find('\n')), "04-04-2021: no holiday");
 }
@@ -163,17 +163,32 @@ TEST_F(InScratchDirectory, ListsTheHolidaysOfAYear) {
   EXPECT_EQ(preview({"--list", "20"}).status, 2);
 }
 
+TEST_F(InScratchDirectory, TheRulesCalendarGivesTheMovableHolidaysOfEveryYear) {
+  const Outcome list = preview({"--calendar=rules", "--list", "2026"});
+  const Outcome written = preview({"05-18-2026", "--calendar", "rules"});
+  const Outcome table = preview({"--calendar=table", "05-18-2026"});
+
+  EXPECT_EQ(list.err, "");
+  EXPECT_NE(list.out.find("04-05-2026  Easter\n05-18-2026  Victoria Day\n"), std::string::npos) << list.out;
+  EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 12);
+  EXPECT_EQ(written.err, "");
+  EXPECT_TRUE(written.out.starts_with("05-18-2026: Victoria Day\n")) << written.out;
+  EXPECT_TRUE(table.out.starts_with("05-18-2026: no holiday\n")) << table.out;
+  EXPECT_NE(table.err.find("use --calendar=rules"), std::string::npos);
+}
+
 TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{}, {"--list"}, {"--bogus", "07-01-2020"}, {"07-01-2020", "a", "b"},
-        {"--show", "07-01-2020", "dir"}, {"--list", "2020", "--show", "07-01-2020"}}) {
+        {"--show", "07-01-2020", "dir"}, {"--list", "2020", "--show", "07-01-2020"}, {"--calendar=foo", "07-01-2020"},
+        {"--calendar", "--list=2020"}}) {
     const Outcome outcome = preview(arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
   }
   const Outcome help = preview({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: jubl-preview [--clear] DATE [DIR]\n"));
+  EXPECT_TRUE(help.out.starts_with("Usage: jubl-preview [--clear] [--calendar=table|rules] DATE [DIR]\n"));
 }
 
 }  // namespace

@@ -1,68 +1,87 @@
 #include "command_line.h"
 
+#include <string_view>
+
+#include "program_arguments.h"
+
 namespace jubilaire {
 
-const std::string_view previewUsage =
-    "Usage: jubl-preview [--clear] DATE [DIR]\n"
-    "       jubl-preview [--clear] --show DATE\n"
-    "       jubl-preview --list YEAR\n"
-    "       jubl-preview --help\n"
+namespace {
+
+constexpr std::string_view usage =
+    "Usage: jubl-preview [--clear] [--calendar=table|rules] DATE [DIR]\n"
+    "       jubl-preview [--clear] [--calendar=table|rules] --show DATE\n"
+    "       jubl-preview [--calendar=table|rules] --list YEAR\n"
+    "       jubl-preview --help | --version\n"
     "\n"
     "Writes the bulletins that JUBL writes on DATE (MM-DD-YYYY) into DIR, by default\n"
     "the working directory, as JUBLDT.ASC, JUBLDT.ANS and JUBLDT.RIP, and says which\n"
     "holiday it found. No settings file is read and ERRORS.DAT is left alone.\n"
     "\n"
-    "  --clear      the ANSI and RIP bulletins begin by clearing the screen, as with\n"
-    "               \"Y\" in JUBLDT.DAT (without it, as with \"N\")\n"
-    "  --show DATE  draw the ANSI bulletin of DATE on the terminal, as a caller sees\n"
-    "               it, until a key is pressed\n"
-    "  --list YEAR  the holidays of YEAR with their dates\n"
-    "  --help       this text\n"
+    "  --clear           the ANSI and RIP bulletins begin by clearing the screen, as\n"
+    "                    with \"Y\" in JUBLDT.DAT (without it, as with \"N\")\n"
+    "  --calendar=table  the movable holidays from the built-in table of 1994 to 2020\n"
+    "                    only, as JUBL has them (the default)\n"
+    "  --calendar=rules  the table in its years, the holidays' rules in every other,\n"
+    "                    as JUBL --calendar=rules has them\n"
+    "  --show DATE       draw the ANSI bulletin of DATE on the terminal, as a caller\n"
+    "                    sees it, until a key is pressed\n"
+    "  --list YEAR       the holidays of YEAR with their dates\n"
+    "  -h, --help        this text\n"
+    "  -V, --version     the version\n"
     "\n"
-    "The movable holidays are known for 1994 to 2020; other years have the fixed-date\n"
-    "holidays only. Exit status: 0 done, 1 a file could not be written, 2 a wrong\n"
-    "argument (a malformed or impossible date, say).\n";
+    "Exit status: 0 done, 1 a file or standard output could not be written or the\n"
+    "terminal is too small for --show, 2 a wrong argument (a malformed or impossible\n"
+    "date, say).\n";
 
-namespace {
+constexpr int wrongArgument = 2;
 
-// An option that takes a value: the action it selects.
-std::optional<PreviewCommand::Action> valueOption(const std::string& argument) {
-  if (argument == "--show") return PreviewCommand::Action::Show;
-  if (argument == "--list") return PreviewCommand::Action::List;
-  return std::nullopt;
-}
+constexpr LongOption options[] = {{"clear", false}, {"show", true}, {"list", true}, {"calendar", true}};
 
-std::optional<PreviewCommand> refuse(std::ostream& err, const std::string& why) {
-  err << "jubl-preview: " << why << " (see jubl-preview --help)\n";
+const ProgramInfo preview = {
+    .name = "jubl-preview", .usage = usage, .options = options, .takesOperands = true, .usageStatus = wrongArgument};
+
+// Takes one option into the command; the reason when it makes none.
+std::optional<std::string> takeOption(PreviewCommand& command, bool& actionGiven, const std::string& name,
+                                      const std::string& value) {
+  if (name == "clear") {
+    command.clear = true;
+  } else if (name == "calendar") {
+    const std::optional<Calendar> calendar = calendarNamed(value);
+    if (!calendar) return "unknown calendar '" + value + "' (table or rules)";
+    command.calendar = *calendar;
+  } else {
+    if (actionGiven) return std::string("give one of --show and --list");
+    command.action = name == "show" ? PreviewCommand::Action::Show : PreviewCommand::Action::List;
+    command.date = value;
+    actionGiven = true;
+  }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<PreviewCommand> parseCommandLine(const std::vector<std::string>& arguments, std::ostream& err) {
+std::optional<PreviewCommand> parseCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                               std::ostream& err, int& exitStatus) {
+  const std::optional<Arguments> parsed = readCommandLine(preview, arguments, out, err, exitStatus);
+  if (!parsed) return std::nullopt;
   PreviewCommand command;
-  std::vector<std::string> operands;
   bool actionGiven = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help") return PreviewCommand{};
-    if (argument == "--clear") {
-      command.clear = true;
-    } else if (const auto action = valueOption(argument)) {
-      if (actionGiven || i + 1 == arguments.size()) return refuse(err, argument + " needs one value");
-      command.action = *action;
-      command.date = arguments[++i];
-      actionGiven = true;
-    } else if (argument.starts_with("--")) {
-      return refuse(err, "unknown option " + argument);
-    } else {
-      operands.push_back(argument);
+  for (const auto& [name, value] : parsed->options) {
+    if (const auto why = takeOption(command, actionGiven, name, value)) {
+      exitStatus = usageError(preview, *why, err);
+      return std::nullopt;
     }
   }
-  if (actionGiven) return operands.empty() ? std::optional(command) : refuse(err, "too many arguments");
-  if (operands.empty() || operands.size() > 2) return refuse(err, "give a date, and a directory if you like");
-  command.action = PreviewCommand::Action::Write;
-  command.date = operands[0];
+  const std::vector<std::string>& operands = parsed->operands;
+  const char* why = nullptr;
+  if (actionGiven && !operands.empty()) why = "too many arguments";
+  if (!actionGiven && (operands.empty() || operands.size() > 2)) why = "give a date, and a directory if you like";
+  if (why) {
+    exitStatus = usageError(preview, why, err);
+    return std::nullopt;
+  }
+  if (!actionGiven) command.date = operands[0];
   if (operands.size() == 2) command.directory = operands[1];
   return command;
 }

@@ -3,23 +3,25 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "calendar.h"
 
 namespace jubilaire {
 
 struct PreviewCommand {
-  enum class Action { Write, Show, List, Help };
-  Action action = Action::Help;
+  enum class Action { Write, Show, List };
+  Action action = Action::Write;
   std::string date;  // the year, for List
   std::string directory = ".";
   bool clear = false;
+  Calendar calendar = Calendar::Table;
 };
 
-// The command the arguments ask for; nullopt, after a one-line message on `err`,
-// when they make none.
-std::optional<PreviewCommand> parseCommandLine(const std::vector<std::string>& arguments, std::ostream& err);
-
-extern const std::string_view previewUsage;
+// The command the arguments ask for. nullopt when the program is done: --help or
+// --version answered on `out`, or a one-line message on `err` for arguments that
+// make no command; `exitStatus` says how it ends.
+std::optional<PreviewCommand> parseCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                               std::ostream& err, int& exitStatus);
 
 }  // namespace jubilaire

@@ -1,11 +1,11 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "preview.h"
+#include "program_arguments.h"
 #include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
-  return jubilaire::runPreview(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  jubilaire::reportBrokenPipes();
+  return jubilaire::runPreview(jubilaire::argumentsOf(argc, argv), std::cout, std::cerr);
 }

@@ -10,6 +10,7 @@
 #include "holiday_bulletins.h"
 #include "holiday_names.h"
 #include "preview_date.h"
+#include "program_arguments.h"
 #include "show.h"
 
 namespace jubilaire {
@@ -17,7 +18,7 @@ namespace jubilaire {
 namespace {
 
 constexpr int wrongArgument = 2;
-constexpr int writeFailed = 1;
+constexpr int failed = 1;
 
 std::string inDirectory(std::string_view directory, std::string_view name) {
   if (directory.empty() || directory == ".") return std::string(name);
@@ -25,14 +26,15 @@ std::string inDirectory(std::string_view directory, std::string_view name) {
   return std::string(directory) + (separated ? "" : "/") + std::string(name);
 }
 
-void warnOutsideTable(int year, std::ostream& err) {
-  if (year >= firstMovableYear() && year <= lastMovableYear()) return;
+void warnOutsideTable(int year, Calendar calendar, std::ostream& err) {
+  if (calendar == Calendar::Rules || (year >= firstMovableYear() && year <= lastMovableYear())) return;
   err << "jubl-preview: the movable holidays are known for " << firstMovableYear() << " to " << lastMovableYear()
-      << " only; " << year << " has the fixed-date holidays only\n";
+      << " only; " << year << " has the fixed-date holidays only; use --calendar=rules for the movable holidays "
+      << "by their rules\n";
 }
 
 // The date's year after checking it; nullopt after a message when there is none.
-std::optional<int> checkedYear(const std::string& date, std::ostream& err) {
+std::optional<int> checkedYear(const std::string& date, Calendar calendar, std::ostream& err) {
   const auto year = yearOfDate(date);
   if (!year) {
     err << "jubl-preview: " << (hasDateForm(date) ? date + " is a day the calendar does not have"
@@ -40,14 +42,14 @@ std::optional<int> checkedYear(const std::string& date, std::ostream& err) {
         << "\n";
     return std::nullopt;
   }
-  warnOutsideTable(*year, err);
+  warnOutsideTable(*year, calendar, err);
   return year;
 }
 
 int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
-  if (!checkedYear(command.date, err)) return wrongArgument;
+  if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
   const Settings settings = previewSettings(command.directory, command.clear);
-  const Holiday holiday = writePreview(command.date, settings);
+  const Holiday holiday = writePreview(command.date, settings, command.calendar);
   out << command.date << ": " << holidayName(holiday) << "\n";
   for (const std::string* path : {&settings.asciiFile, &settings.ansiFile, &settings.ripFile})
     out << "wrote " << *path << "\n";
@@ -81,14 +83,17 @@ class ScratchDirectory {
 std::string ansiBulletin(const PreviewCommand& command) {
   const ScratchDirectory scratch;
   const Settings settings = previewSettings(scratch.path(), command.clear);
-  writePreview(command.date, settings);
+  writePreview(command.date, settings, command.calendar);
   return readFile(settings.ansiFile);
 }
 
 int showCommand(const PreviewCommand& command, std::ostream& err) {
-  if (!checkedYear(command.date, err)) return wrongArgument;
-  showOnTerminal(ansiBulletin(command));
-  return 0;
+  if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
+  if (!terminalHoldsBulletin()) {
+    err << "jubl-preview: --show needs a terminal of at least 80 columns and 25 rows\n";
+    return failed;
+  }
+  return checkedOutput("jubl-preview", showOnTerminal(ansiBulletin(command)), err, 0);
 }
 
 int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
@@ -97,9 +102,9 @@ int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& 
     err << "jubl-preview: '" << command.date << "' is not a year of four digits\n";
     return wrongArgument;
   }
-  warnOutsideTable(*year, err);
+  warnOutsideTable(*year, command.calendar, err);
   for (const std::string& day : daysOfYear(*year))
-    if (const Holiday holiday = findHoliday(day); holiday != Holiday::None)
+    if (const Holiday holiday = findHoliday(day, command.calendar); holiday != Holiday::None)
       out << day << "  " << holidayName(holiday) << "\n";
   return 0;
 }
@@ -112,9 +117,6 @@ int runCommand(const PreviewCommand& command, std::ostream& out, std::ostream& e
       return showCommand(command, err);
     case PreviewCommand::Action::List:
       return listCommand(command, out, err);
-    case PreviewCommand::Action::Help:
-      out << previewUsage;
-      return 0;
   }
   return wrongArgument;
 }
@@ -122,14 +124,16 @@ int runCommand(const PreviewCommand& command, std::ostream& out, std::ostream& e
 }  // namespace
 
 int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  const auto command = parseCommandLine(arguments, err);
-  if (!command) return wrongArgument;
+  int status = 0;
+  const auto command = parseCommandLine(arguments, out, err, status);
+  if (!command) return status;
   try {
-    return runCommand(*command, out, err);
+    status = runCommand(*command, out, err);
   } catch (const FileError& error) {
     err << "jubl-preview: " << error.what() << "\n";
-    return writeFailed;
+    status = failed;
   }
+  return checkedOutput("jubl-preview", out, err, status);
 }
 
 Settings previewSettings(std::string_view directory, bool clear) {
@@ -139,8 +143,8 @@ Settings previewSettings(std::string_view directory, bool clear) {
                   .clearScreen = clear ? "Y" : "N"};
 }
 
-Holiday writePreview(const std::string& dateString, const Settings& settings) {
-  const Holiday holiday = findHoliday(dateString);
+Holiday writePreview(const std::string& dateString, const Settings& settings, Calendar calendar) {
+  const Holiday holiday = findHoliday(dateString, calendar);
   if (const HolidayBulletin* bulletin = holidayBulletin(holiday)) {
     writeHolidayBulletins(*bulletin, settings);
   } else {

@@ -16,7 +16,8 @@ int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std
 // Settings naming "JUBLDT.ASC", "JUBLDT.ANS" and "JUBLDT.RIP" in the directory.
 Settings previewSettings(std::string_view directory, bool clear);
 
-// Writes what JUBL writes on the date with these settings; the date's holiday.
-Holiday writePreview(const std::string& dateString, const Settings& settings);
+// Writes what JUBL writes on the date with these settings and calendar; the
+// date's holiday.
+Holiday writePreview(const std::string& dateString, const Settings& settings, Calendar calendar = Calendar::Table);
 
 }  // namespace jubilaire

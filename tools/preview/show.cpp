@@ -27,19 +27,23 @@ void waitForKey(int inputFd, const TerminalSession& session, TerminalDisplay& di
 
 }  // namespace
 
-// The bulletin is drawn whatever the terminal's size, as a caller's terminal would.
-void showOnTerminal(std::string_view ansiBytes) {
+bool terminalHoldsBulletin() { return terminalHolds(STDOUT_FILENO, Screen::columns, Screen::rows); }
+
+// The size is the caller's to check: the bulletin needs every row, more than the
+// session asks for.
+int showOnTerminal(std::string_view ansiBytes) {
   TerminalDisplay display(STDOUT_FILENO);
   Console console(&display);
   AnsiInterpreter(console).feed(ansiBytes);
   if (!display.isTerminal()) {
     display.finish(console.screen());
-    return;
+    return display.writeError();
   }
   const TerminalSession session(STDIN_FILENO, STDOUT_FILENO, {.checkSize = false, .alternateScreen = true});
   console.present();
   waitForKey(STDIN_FILENO, session, display, console);
   display.finish(console.screen());
+  return display.writeError();
 }
 
 }  // namespace jubilaire

@@ -4,9 +4,14 @@
 
 namespace jubilaire {
 
+// Whether standard output can show the bulletin's 80 x 25 cells: a terminal
+// that large, or no terminal at all.
+bool terminalHoldsBulletin();
+
 // Draws an ANSI bulletin on standard output through the console, as a caller
 // would see it, and waits for a key on standard input; the terminal is left as
 // it was. Where standard output is not a terminal the screen is written as text.
-void showOnTerminal(std::string_view ansiBytes);
+// Returns the errno of a failed write, 0 when none failed.
+int showOnTerminal(std::string_view ansiBytes);
 
 }  // namespace jubilaire

@@ -1,0 +1,123 @@
+#include "program_arguments.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace jubilaire {
+
+namespace {
+
+constexpr int helpOption = 'h';
+constexpr int versionOption = 'V';
+// Past every character, so a program's own options never meet -h or -V.
+constexpr int firstProgramOption = 256;
+
+std::vector<option> getoptTable(const ProgramInfo& program, std::vector<std::string>& names) {
+  names.reserve(program.options.size());
+  std::vector<option> table = {{"help", no_argument, nullptr, helpOption},
+                               {"version", no_argument, nullptr, versionOption}};
+  for (size_t i = 0; i < program.options.size(); ++i) {
+    names.emplace_back(program.options[i].name);
+    table.push_back({names.back().c_str(), program.options[i].takesValue ? required_argument : no_argument, nullptr,
+                     firstProgramOption + static_cast<int>(i)});
+  }
+  table.push_back({});
+  return table;
+}
+
+std::string longName(const ProgramInfo& program, int value) {
+  if (value == helpOption) return "--help";
+  if (value == versionOption) return "--version";
+  return "--" + std::string(program.options[value - firstProgramOption].name);
+}
+
+bool isOption(int value) { return value == helpOption || value == versionOption || value >= firstProgramOption; }
+
+// Why getopt_long refused an argument: optopt names a known option given a value
+// wrongly, or an unknown letter; an unknown long option is the last word taken.
+std::string refusal(const ProgramInfo& program, int result, std::string_view lastWord) {
+  if (result == ':') return "option '" + longName(program, optopt) + "' needs a value";
+  if (optopt == 0) return "unknown option '" + std::string(lastWord.substr(0, lastWord.find('='))) + "'";
+  if (isOption(optopt)) return "option '" + longName(program, optopt) + "' takes no value";
+  return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+}
+
+// Answers --help or --version; the exit status after it.
+int answer(const ProgramInfo& program, int result, std::ostream& out, std::ostream& err) {
+  if (result == helpOption) {
+    out << program.usage;
+  } else {
+    out << versionLine(program.name) << '\n';
+  }
+  return checkedOutput(program.name, out, err, 0);
+}
+
+}  // namespace
+
+std::optional<Arguments> readCommandLine(const ProgramInfo& program, const std::vector<std::string>& arguments,
+                                         std::ostream& out, std::ostream& err, int& exitStatus) {
+  std::vector<std::string> words = {std::string(program.name)};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> names;
+  const std::vector<option> table = getoptTable(program, names);
+
+  Arguments parsed;
+  optind = 0;  // glibc starts afresh, so the command line can be read more than once
+  opterr = 0;
+  for (;;) {
+    const int result = getopt_long(static_cast<int>(words.size()), argv.data(), ":hV", table.data(), nullptr);
+    if (result == -1) break;
+    if (result == helpOption || result == versionOption) {
+      exitStatus = answer(program, result, out, err);
+      return std::nullopt;
+    }
+    if (result == '?' || result == ':') {
+      exitStatus = usageError(program, refusal(program, result, argv[optind - 1]), err);
+      return std::nullopt;
+    }
+    const LongOption& given = program.options[result - firstProgramOption];
+    parsed.options.emplace_back(given.name, optarg ? optarg : "");
+  }
+  for (int i = optind; i < static_cast<int>(words.size()); ++i) parsed.operands.emplace_back(argv[i]);
+  if (!program.takesOperands && !parsed.operands.empty()) {
+    exitStatus = usageError(program, "unexpected argument '" + parsed.operands.front() + "'", err);
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+int usageError(const ProgramInfo& program, std::string_view why, std::ostream& err) {
+  err << program.name << ": " << why << ". Try '" << program.name << " --help'.\n";
+  return program.usageStatus;
+}
+
+int checkedOutput(std::string_view program, std::ostream& out, std::ostream& err, int status) {
+  errno = 0;
+  out.flush();
+  if (out) return status;
+  return checkedOutput(program, errno != 0 ? errno : EIO, err, status);
+}
+
+int checkedOutput(std::string_view program, int writeError, std::ostream& err, int status) {
+  if (writeError == 0) return status;
+  err << program << ": standard output: " << std::strerror(writeError) << '\n';
+  return status == 0 ? 1 : status;
+}
+
+void reportBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+std::string versionLine(std::string_view program) {
+  return std::string(program) + " (Jubilaire " JUBILAIRE_VERSION ")";
+}
+
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+  return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,47 @@
+#include "generator_options.h"
+
+#include "program_arguments.h"
+
+namespace jubilaire {
+
+namespace {
+
+constexpr std::string_view usage =
+    "Usage: JUBL [--calendar=table|rules]\n"
+    "       JUBL --help | --version\n"
+    "\n"
+    "Writes the day's holiday bulletins at the paths that JUBLDT.DAT in the working\n"
+    "directory names, and logs a failure in ERRORS.DAT there. It never waits for a key.\n"
+    "\n"
+    "  --calendar=table  the movable holidays from the built-in table of 1994 to\n"
+    "                    2020; from 2021 on JUBL refuses to run (the default)\n"
+    "  --calendar=rules  the table in its years, the holidays' rules in every other\n"
+    "  -h, --help        this text\n"
+    "  -V, --version     the version\n"
+    "\n"
+    "Exit status: 0 done, 1 Error 1 (standard error names the cause), 2 Error 2 (a year\n"
+    "after 2020), 3 ERRORS.DAT could not be written, 64 a wrong argument.\n";
+
+constexpr LongOption options[] = {{"calendar", true}};
+
+const ProgramInfo jubl = {.name = "JUBL", .usage = usage, .options = options};
+
+}  // namespace
+
+std::optional<GeneratorOptions> generatorOptions(const std::vector<std::string>& arguments, std::ostream& out,
+                                                 std::ostream& err, int& exitStatus) {
+  const std::optional<Arguments> parsed = readCommandLine(jubl, arguments, out, err, exitStatus);
+  if (!parsed) return std::nullopt;
+  GeneratorOptions chosen;
+  for (const auto& [name, value] : parsed->options) {
+    const std::optional<Calendar> calendar = calendarNamed(value);
+    if (!calendar) {
+      exitStatus = usageError(jubl, "unknown calendar '" + value + "' (table or rules)", err);
+      return std::nullopt;
+    }
+    chosen.calendar = *calendar;
+  }
+  return chosen;
+}
+
+}  // namespace jubilaire

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+
+namespace jubilaire {
+
+struct GeneratorOptions {
+  Calendar calendar = Calendar::Table;
+};
+
+// JUBL's command line. Without arguments, the run as it has always been. After
+// --help, --version or a usage error the program is done: nullopt, with the exit
+// status in `exitStatus`.
+std::optional<GeneratorOptions> generatorOptions(const std::vector<std::string>& arguments, std::ostream& out,
+                                                 std::ostream& err, int& exitStatus);
+
+}  // namespace jubilaire

@@ -77,6 +77,7 @@ HolidayBulletin anniversary() {
       "!|@1A2H" + location + "  " + phone + "  - Graphic Related Messages\\",
       " & Files|#|#|#",
   };
+  b.ansiLinesBelowPrologue = b.ansiLines;
   return encodedBulletin(b);
 }
 

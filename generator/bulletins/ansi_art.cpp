@@ -43,6 +43,8 @@ std::vector<std::string> asciiArtLines(const LetterStyle& style, std::string_vie
 
 std::string ansiArtRow(std::string_view cells) { return blanksAsCursorForward(trimBlanks(cells)); }
 
+std::string rowPosition(int row) { return "\033[" + std::to_string(row) + ";1H"; }
+
 namespace {
 
 const std::string saveCursor = "\033[s";

@@ -29,6 +29,9 @@ std::vector<std::string> asciiArtLines(const LetterStyle& style, std::string_vie
 // as cursor forwards; the cursor forward to its first mark is the caller's.
 std::string ansiArtRow(std::string_view cells);
 
+// The cursor position to column 1 of a screen row, which starts a packed row.
+std::string rowPosition(int row);
+
 // One screen drawn as a stream of UTF-8 text and escape sequences, cut into
 // lines of at most `packedLineLimit` characters (one CP437 byte each). A cut
 // before a cursor position ("\033[<row>;1H") needs nothing; a cut inside a

@@ -52,6 +52,7 @@ HolidayBulletin canadaDay() {
       "!|Y0A000500|@3C01Canada Day|S0604|F3X0X0C|F53180C|F66180C|F6Y160C",
       "!|F82190C|F96180C|FAZ0U0C|FC8160C|FD9200C|#|#|#",
   };
+  b.ansiLinesBelowPrologue = b.ansiLines;
   return encodedBulletin(b);
 }
 

@@ -15,28 +15,29 @@ std::vector<std::string> asciiLines() {
                      asciiArtLines(fourRowStyle(), title, wordGap, 15));
 }
 
-// Two bright red art rows under the red headline, then two red ones; the red
-// rows begin a line of their own.
-std::vector<std::string> ansiLines() {
+// Two bright red art rows under the red headline on screen row `top`, then two
+// red ones; the red rows begin a line of their own.
+std::vector<std::string> ansiLines(int top) {
   const auto rows = artRows(fourRowStyle(), title, wordGap);
-  const auto brightRows = packLines("\033[35C\033[0;31mHappy..."
-                                    "\033[2;1H\033[15C\033[1m" + ansiArtRow(rows[0]) +
-                                    "\033[3;1H\033[15C" + ansiArtRow(rows[1]));
-  return appendLines(brightRows, packLines("\033[4;1H\033[15C\033[0;31m" + ansiArtRow(rows[2]) +
-                                           "\033[5;1H\033[15C" + ansiArtRow(rows[3]) + "\033[0m"));
+  const auto brightRows = packLines("\033[35C\033[0;31mHappy..." +
+                                    rowPosition(top + 1) + "\033[15C\033[1m" + ansiArtRow(rows[0]) +
+                                    rowPosition(top + 2) + "\033[15C" + ansiArtRow(rows[1]));
+  return appendLines(brightRows, packLines(rowPosition(top + 3) + "\033[15C\033[0;31m" + ansiArtRow(rows[2]) +
+                                           rowPosition(top + 4) + "\033[15C" + ansiArtRow(rows[3]) + "\033[0m"));
 }
 
 }  // namespace
 
 const HolidayBulletin labourDayBulletin = encodedBulletin({
     asciiLines(),
-    ansiLines(),
+    ansiLines(1),
     {
         std::string(ripFrameLine) + "|c01",
         "!|Y06000700|@2Y07L a b o r  D a y|c09|@2X08L a b o r  D a y|c03|@2W09L\\",
         " a b o r  D a y|c0B|@2V0AL a b o r  D a y|c0F|@2T0BL a b o r  D a y",
         "!|c09|Y06000100|@360AHappy...|#|#|#",
     },
+    ansiLines(2),
 });
 
 }  // namespace jubilaire

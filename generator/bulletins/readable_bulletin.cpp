@@ -22,8 +22,8 @@ std::vector<std::string> appendLines(std::vector<std::string> lines, const std::
 }
 
 HolidayBulletin encodedBulletin(const HolidayBulletin& readable) {
-  return {encodedLines(readable.asciiLines), encodedLines(readable.ansiLines),
-          encodedLines(readable.ripLines)};
+  return {encodedLines(readable.asciiLines), encodedLines(readable.ansiLines), encodedLines(readable.ripLines),
+          encodedLines(readable.ansiLinesBelowPrologue)};
 }
 
 }  // namespace jubilaire

@@ -26,6 +26,7 @@ HolidayBulletin remembranceDay() {
       std::string(ripFrameLine) + "|c0C",
       "!|Y07000600|@1O0JRememberance Day|c04|@1M0KRememberance Day|#|#|#",
   };
+  b.ansiLinesBelowPrologue = b.ansiLines;
   return encodedBulletin(b);
 }
 

@@ -45,6 +45,7 @@ HolidayBulletin seasonsGreetings() {
       "!|FDR1F04|FDT2304|FED2304|FET1G04|FEX1H04|FFH2304|FFN2K04|FFP1R04",
       "!|FFP2O04|FG01H04|FGS1Z04|FGI1M04|FGQ1L04|FGZ1Z04|#|#|#",
   };
+  b.ansiLinesBelowPrologue = b.ansiLines;
   return encodedBulletin(b);
 }
 

@@ -19,13 +19,15 @@ std::string artRowInTurn(std::size_t row) {
   return ansiArtRow(artRow(threeRowStyle(), title, 1, row, codes));
 }
 
-// The headline leaves the drawing position at the T's bar; the art goes on
-// from there and every one of its lines is bridged, the closing reset too.
-std::vector<std::string> ansiLines() {
-  const std::string headline =
-      "\033[31C\033[0;31m─\033[1m─ \033[37mHave a great \033[31m─\033[0;31m─\033[2;1H\033[3;1H\033[11C\033[s";
-  auto lines = appendLines({headline}, packLines("\033[u" + artRowInTurn(0) + "\033[4;1H\033[13C" + artRowInTurn(1) +
-                                                 "\033[5;1H\033[13C" + artRowInTurn(2) + "\033[s"));
+// The headline on screen row `top` leaves the drawing position at the T's bar;
+// the art goes on from there and every one of its lines is bridged, the
+// closing reset too.
+std::vector<std::string> ansiLines(int top) {
+  const std::string headline = "\033[31C\033[0;31m─\033[1m─ \033[37mHave a great \033[31m─\033[0;31m─" +
+                               rowPosition(top + 1) + rowPosition(top + 2) + "\033[11C\033[s";
+  auto lines = appendLines({headline}, packLines("\033[u" + artRowInTurn(0) + rowPosition(top + 3) + "\033[13C" +
+                                                 artRowInTurn(1) + rowPosition(top + 4) + "\033[13C" +
+                                                 artRowInTurn(2) + "\033[s"));
   lines.push_back("\033[u\033[0m");
   return lines;
 }
@@ -34,7 +36,7 @@ std::vector<std::string> ansiLines() {
 
 const HolidayBulletin thanksgivingBulletin = encodedBulletin({
     asciiLines(),
-    ansiLines(),
+    ansiLines(1),
     {
         std::string(ripFrameLine) + "|c06",
         "!|Y0A000500|@2V03Thanksgiving|S0404|F3D0X06|S0504|F491E06|S0404",
@@ -42,6 +44,7 @@ const HolidayBulletin thanksgivingBulletin = encodedBulletin({
         "!|S0504|FAI0Y06|FAI1J06|S0404|FBE2506|S0504|FC30Z06|FC31J06|S0404",
         "!|FCK1E06|S0504|FE52406|c04|Y06000200|@2V02Have A Great|#|#|#",
     },
+    ansiLines(2),
 });
 
 }  // namespace jubilaire

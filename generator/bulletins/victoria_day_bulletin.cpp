@@ -51,6 +51,7 @@ const HolidayBulletin victoriaDayBulletin = encodedBulletin({
         "!|Y05000600|@4K0BVictoria Day|c0A|@4I0CVictoria Day|c02|@4H0DVictoria \\",
         "Day|c0A|Y02000600|@4J0GHave A Great|c02|@4I0GHave A Great|#|#|#",
     },
+    ansiLines(),
 });
 
 }  // namespace jubilaire

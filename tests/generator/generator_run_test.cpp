@@ -63,7 +63,7 @@ TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
     ASSERT_EQ(run(date.c_str()), 0) << date;
     const HolidayBulletin& bulletin = *bulletins.at(holiday);
     EXPECT_EQ(contentsOf("day.asc"), fileOf("", bulletin.asciiLines)) << date;
-    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J", bulletin.ansiLines)) << date;
+    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J", bulletin.ansiLinesBelowPrologue)) << date;
     EXPECT_EQ(contentsOf("Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
   }
   EXPECT_FALSE(fs::exists("ERRORS.DAT"));

@@ -83,6 +83,9 @@ HolidayBulletin anniversary() {
 
 }  // namespace
 
-const HolidayBulletin anniversaryBulletin = anniversary();
+const HolidayBulletin& anniversaryBulletin() {
+  static const HolidayBulletin bulletin = anniversary();
+  return bulletin;
+}
 
 }  // namespace jubilaire

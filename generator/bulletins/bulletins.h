@@ -4,15 +4,16 @@
 
 namespace jubilaire {
 
-extern const HolidayBulletin anniversaryBulletin;
-extern const HolidayBulletin remembranceDayBulletin;
-extern const HolidayBulletin seasonsGreetingsBulletin;
-extern const HolidayBulletin newYearsDayBulletin;
-extern const HolidayBulletin canadaDayBulletin;
-extern const HolidayBulletin easterBulletin;
-extern const HolidayBulletin victoriaDayBulletin;
-extern const HolidayBulletin civicHolidayBulletin;
-extern const HolidayBulletin labourDayBulletin;
-extern const HolidayBulletin thanksgivingBulletin;
+// Each built on first use.
+const HolidayBulletin& anniversaryBulletin();
+const HolidayBulletin& remembranceDayBulletin();
+const HolidayBulletin& seasonsGreetingsBulletin();
+const HolidayBulletin& newYearsDayBulletin();
+const HolidayBulletin& canadaDayBulletin();
+const HolidayBulletin& easterBulletin();
+const HolidayBulletin& victoriaDayBulletin();
+const HolidayBulletin& civicHolidayBulletin();
+const HolidayBulletin& labourDayBulletin();
+const HolidayBulletin& thanksgivingBulletin();
 
 }  // namespace jubilaire

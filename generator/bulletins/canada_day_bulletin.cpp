@@ -58,6 +58,9 @@ HolidayBulletin canadaDay() {
 
 }  // namespace
 
-const HolidayBulletin canadaDayBulletin = canadaDay();
+const HolidayBulletin& canadaDayBulletin() {
+  static const HolidayBulletin bulletin = canadaDay();
+  return bulletin;
+}
 
 }  // namespace jubilaire

@@ -27,14 +27,17 @@ std::vector<std::string> ansiLines(int top) {
 
 }  // namespace
 
-const HolidayBulletin civicHolidayBulletin = encodedBulletin({
-    asciiLines(),
-    ansiLines(1),
-    {
-        std::string(ripFrameLine) + "|c01",
-        "!|Y07000700|@2S0BCivic Holiday|c09|Y06000200|@3602Have A Great|#|#|#",
-    },
-    ansiLines(2),
-});
+const HolidayBulletin& civicHolidayBulletin() {
+  static const HolidayBulletin bulletin = encodedBulletin({
+      asciiLines(),
+      ansiLines(1),
+      {
+          std::string(ripFrameLine) + "|c01",
+          "!|Y07000700|@2S0BCivic Holiday|c09|Y06000200|@3602Have A Great|#|#|#",
+      },
+      ansiLines(2),
+  });
+  return bulletin;
+}
 
 }  // namespace jubilaire

@@ -33,16 +33,19 @@ std::vector<std::string> ansiLines(int top) {
 
 }  // namespace
 
-const HolidayBulletin easterBulletin = encodedBulletin({
-    asciiLines(),
-    ansiLines(1),
-    {
-        std::string(ripFrameLine) + "|c09",
-        "!|Y0A000500|@1901Easter Weekend|S0103|F1E0V09|F301909|F3X1909|F4Q1809",
-        "!|F5J1809|F6J1D09|F7X1609|FAA1C09|FBD1A09|FC21K09|FD71G09|FEJ1A09",
-        "!|FFL1A09|Y05000200|@1801Have A Great|#|#|#",
-    },
-    ansiLines(2),
-});
+const HolidayBulletin& easterBulletin() {
+  static const HolidayBulletin bulletin = encodedBulletin({
+      asciiLines(),
+      ansiLines(1),
+      {
+          std::string(ripFrameLine) + "|c09",
+          "!|Y0A000500|@1901Easter Weekend|S0103|F1E0V09|F301909|F3X1909|F4Q1809",
+          "!|F5J1809|F6J1D09|F7X1609|FAA1C09|FBD1A09|FC21K09|FD71G09|FEJ1A09",
+          "!|FFL1A09|Y05000200|@1801Have A Great|#|#|#",
+      },
+      ansiLines(2),
+  });
+  return bulletin;
+}
 
 }  // namespace jubilaire

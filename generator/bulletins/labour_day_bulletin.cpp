@@ -28,16 +28,19 @@ std::vector<std::string> ansiLines(int top) {
 
 }  // namespace
 
-const HolidayBulletin labourDayBulletin = encodedBulletin({
-    asciiLines(),
-    ansiLines(1),
-    {
-        std::string(ripFrameLine) + "|c01",
-        "!|Y06000700|@2Y07L a b o r  D a y|c09|@2X08L a b o r  D a y|c03|@2W09L\\",
-        " a b o r  D a y|c0B|@2V0AL a b o r  D a y|c0F|@2T0BL a b o r  D a y",
-        "!|c09|Y06000100|@360AHappy...|#|#|#",
-    },
-    ansiLines(2),
-});
+const HolidayBulletin& labourDayBulletin() {
+  static const HolidayBulletin bulletin = encodedBulletin({
+      asciiLines(),
+      ansiLines(1),
+      {
+          std::string(ripFrameLine) + "|c01",
+          "!|Y06000700|@2Y07L a b o r  D a y|c09|@2X08L a b o r  D a y|c03|@2W09L\\",
+          " a b o r  D a y|c0B|@2V0AL a b o r  D a y|c0F|@2T0BL a b o r  D a y",
+          "!|c09|Y06000100|@360AHappy...|#|#|#",
+      },
+      ansiLines(2),
+  });
+  return bulletin;
+}
 
 }  // namespace jubilaire

@@ -46,6 +46,9 @@ HolidayBulletin newYearsDay() {
 
 }  // namespace
 
-const HolidayBulletin newYearsDayBulletin = newYearsDay();
+const HolidayBulletin& newYearsDayBulletin() {
+  static const HolidayBulletin bulletin = newYearsDay();
+  return bulletin;
+}
 
 }  // namespace jubilaire

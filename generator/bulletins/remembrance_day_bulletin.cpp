@@ -32,6 +32,9 @@ HolidayBulletin remembranceDay() {
 
 }  // namespace
 
-const HolidayBulletin remembranceDayBulletin = remembranceDay();
+const HolidayBulletin& remembranceDayBulletin() {
+  static const HolidayBulletin bulletin = remembranceDay();
+  return bulletin;
+}
 
 }  // namespace jubilaire

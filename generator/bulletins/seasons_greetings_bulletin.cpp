@@ -51,6 +51,9 @@ HolidayBulletin seasonsGreetings() {
 
 }  // namespace
 
-const HolidayBulletin seasonsGreetingsBulletin = seasonsGreetings();
+const HolidayBulletin& seasonsGreetingsBulletin() {
+  static const HolidayBulletin bulletin = seasonsGreetings();
+  return bulletin;
+}
 
 }  // namespace jubilaire

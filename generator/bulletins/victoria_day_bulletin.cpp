@@ -43,15 +43,18 @@ std::vector<std::string> ansiLines() {
 
 }  // namespace
 
-const HolidayBulletin victoriaDayBulletin = encodedBulletin({
-    asciiLines(),
-    ansiLines(),
-    {
-        std::string(ripFrameLine) + "|c0F",
-        "!|Y05000600|@4K0BVictoria Day|c0A|@4I0CVictoria Day|c02|@4H0DVictoria \\",
-        "Day|c0A|Y02000600|@4J0GHave A Great|c02|@4I0GHave A Great|#|#|#",
-    },
-    ansiLines(),
-});
+const HolidayBulletin& victoriaDayBulletin() {
+  static const HolidayBulletin bulletin = encodedBulletin({
+      asciiLines(),
+      ansiLines(),
+      {
+          std::string(ripFrameLine) + "|c0F",
+          "!|Y05000600|@4K0BVictoria Day|c0A|@4I0CVictoria Day|c02|@4H0DVictoria \\",
+          "Day|c0A|Y02000600|@4J0GHave A Great|c02|@4I0GHave A Great|#|#|#",
+      },
+      ansiLines(),
+  });
+  return bulletin;
+}
 
 }  // namespace jubilaire

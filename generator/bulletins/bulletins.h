@@ -1,8 +1,21 @@
 #pragma once
 
+#include "bulletin_description.h"
 #include "holiday_bulletin.h"
 
 namespace jubilaire {
+
+// What each holiday's bulletins show.
+BulletinDescription anniversaryDescription();
+BulletinDescription remembranceDayDescription();
+BulletinDescription seasonsGreetingsDescription();
+BulletinDescription newYearsDayDescription();
+BulletinDescription canadaDayDescription();
+BulletinDescription easterDescription();
+BulletinDescription victoriaDayDescription();
+BulletinDescription civicHolidayDescription();
+BulletinDescription labourDayDescription();
+BulletinDescription thanksgivingDescription();
 
 // Each built on first use.
 const HolidayBulletin& anniversaryBulletin();

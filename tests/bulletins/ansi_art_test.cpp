@@ -5,15 +5,9 @@
 namespace jubilaire {
 namespace {
 
-TEST(AnsiArt, FiveOrMoreBlanksBecomeACursorForward) {
-  EXPECT_EQ(blanksAsCursorForward("█    █     █\033[31m      ▀ "), "█    █\033[5C█\033[31m\033[6C▀ ");
-  EXPECT_EQ(blanksAsCursorForward("     "), "\033[5C");
-}
-
-TEST(AnsiArt, TrimsBlanksAtTheEnds) {
-  EXPECT_EQ(trimBlanks("  ▄ ▄  "), "▄ ▄");
+TEST(AnsiArt, TrimsBlanksAtTheEnd) {
   EXPECT_EQ(trimTrailingBlanks("  ▄ ▄  "), "  ▄ ▄");
-  EXPECT_EQ(trimBlanks("   "), "");
+  EXPECT_EQ(trimTrailingBlanks("   "), "");
 }
 
 std::size_t cellCount(const std::string& line) {

@@ -17,7 +17,9 @@ constexpr int outlineBottomEnd = 76;
 
 const std::string services = ", Online Games/Graphic Related Messages/Files";
 
-Piece outline(int row, int column, const std::string& text) { return {row, column, text, blue, black, Shown::AnsiOnly}; }
+Piece outline(int row, int column, const std::string& text) {
+  return {row, column, text, blue, black, Shown::AnsiOnly};
+}
 
 // Each letter row's right edge piece and the column where it starts,
 // slanting in towards the bottom.
@@ -32,9 +34,10 @@ const EdgePiece rightEdges[] = {{79, "█"}, {78, "▄▀"}, {78, "█"}, {78, "
 // bottom edges turn at both ends and at the divider.
 std::vector<Piece> outlinePieces(int dividerColumn) {
   std::vector<Piece> pieces{
-      outline(2, 2, "▄" + repeated("▀", dividerColumn - 3) + "▄" + repeated("▀", outlineTopEnd - dividerColumn - 1) + "▄"),
-      outline(8, 2, "▀" + repeated("▄", dividerColumn - 3) + "▀" + repeated("▄", outlineBottomEnd - dividerColumn - 1) +
-                        "▀"),
+      outline(2, 2,
+              "▄" + repeated("▀", dividerColumn - 3) + "▄" + repeated("▀", outlineTopEnd - dividerColumn - 1) + "▄"),
+      outline(8, 2,
+              "▀" + repeated("▄", dividerColumn - 3) + "▀" + repeated("▄", outlineBottomEnd - dividerColumn - 1) + "▀"),
   };
   for (int row = 3; row <= 7; ++row) {
     pieces.push_back(outline(row, 1, "█"));
@@ -59,9 +62,13 @@ BulletinDescription anniversaryDescription() {
       .name = "anniversary",
       .layout = Layout::RowPerLine,
       .pieces = pieces,
-      .art = {{&heavyStyle(), std::string(boardName), 1, 3, 2, letters, black, 0, Shown::AsciiOnly},
-              {&heavyStyle(), std::string(northGroup), 1, 3, 3, letters, black, 0, Shown::AnsiOnly},
-              {&heavyStyle(), std::string(gableGroup), 1, 3, dividerColumn + 2, letters, black, 0, Shown::AnsiOnly}},
+      .art = {{.style = &heavyStyle(), .words = std::string(boardName), .wordGap = 1, .row = 3, .column = 2,
+               .colours = letters, .shown = Shown::AsciiOnly},
+              {.style = &heavyStyle(), .words = std::string(northGroup), .wordGap = 1, .row = 3, .column = 3,
+               .colours = letters, .shown = Shown::AnsiOnly},
+              {.style = &heavyStyle(), .words = std::string(gableGroup), .wordGap = 1, .row = 3,
+               .column = dividerColumn + 2,
+               .colours = letters, .shown = Shown::AnsiOnly}},
       .ripLines =
           {
               std::string(ripFrameLine),

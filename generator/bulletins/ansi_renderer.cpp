@@ -1,96 +1,14 @@
 #include "ansi_renderer.h"
 
-#include "ansi_art.h"
+#include "ansi_stream.h"
 #include "bulletin_layout.h"
+#include "packed_lines.h"
 
-#include <optional>
 #include <stdexcept>
-#include <utility>
 
 namespace jubilaire {
 
 namespace {
-
-struct Pen {
-  int colour;
-  int background;
-};
-
-std::string ansiNumber(int base, int pcColour) { return std::to_string(base + ansiColourNumbers[pcColour % 8]); }
-
-// The colour selection from `from` (unknown at the start) to `to`. Only a reset
-// turns bright off; `always` writes the foreground even when it is in force.
-std::string colourCode(const std::optional<Pen>& from, const Pen& to, bool always) {
-  const bool bright = to.colour >= 8;
-  std::vector<std::string> codes;
-  if (!from || (from->colour >= 8 && !bright)) {
-    codes.push_back("0");
-    if (bright) codes.push_back("1");
-    codes.push_back(ansiNumber(30, to.colour));
-    if (to.background != black) codes.push_back(ansiNumber(40, to.background));
-  } else {
-    if (bright && from->colour < 8) codes.push_back("1");
-    if (from->colour % 8 != to.colour % 8) codes.push_back(ansiNumber(30, to.colour));
-    if (from->background != to.background) codes.push_back(ansiNumber(40, to.background));
-    if (codes.empty() && always) codes.push_back(ansiNumber(30, to.colour));
-  }
-  std::string code;
-  for (const auto& c : codes) code += (code.empty() ? "\033[" : ";") + c;
-  return code.empty() ? "" : code + "m";
-}
-
-// The bytes drawn so far and the colour in force: blanks on black wait, so that
-// a run of 5 or more becomes one cursor forward.
-class AnsiStream {
- public:
-  void blanks(int count) {
-    if (pen_ && pen_->background != black) {
-      out_.append(static_cast<std::size_t>(count), ' ');
-    } else {
-      waitingBlanks_ += count;
-    }
-  }
-  void text(const std::string& text) {
-    for (const auto& cell : textCells(text)) {
-      if (cell == " ") {
-        blanks(1);
-      } else {
-        sequence(cell);
-      }
-    }
-  }
-  void sequence(const std::string& bytes) {
-    flush();
-    out_ += bytes;
-  }
-  void forward(int count) {
-    if (count > 0) sequence("\033[" + std::to_string(count) + "C");
-  }
-  void colour(const Pen& to, bool always) {
-    sequence(colourCode(pen_, to, always));
-    pen_ = to;
-  }
-  bool onBlack() const { return !pen_ || pen_->background == black; }
-  int foreground() const { return pen_ ? pen_->colour : lightGrey; }
-  std::string take() {
-    flush();
-    return std::exchange(out_, "");
-  }
-
- private:
-  void flush() {
-    if (waitingBlanks_ >= 5) {
-      out_ += "\033[" + std::to_string(waitingBlanks_) + "C";
-    } else {
-      out_.append(static_cast<std::size_t>(waitingBlanks_), ' ');
-    }
-    waitingBlanks_ = 0;
-  }
-
-  std::string out_;
-  int waitingBlanks_ = 0;
-  std::optional<Pen> pen_;
-};
 
 // Draws the piece from the column after the one before it.
 void draw(AnsiStream& stream, const PlacedPiece& placed, int& column) {

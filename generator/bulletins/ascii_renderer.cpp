@@ -1,6 +1,5 @@
 #include "ascii_renderer.h"
 
-#include "ansi_art.h"
 #include "bulletin_layout.h"
 
 namespace jubilaire {

@@ -1,6 +1,7 @@
 #include "bulletin_layout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace jubilaire {
@@ -49,7 +50,9 @@ void addLetters(const BulletinDescription& description, const Art& art, int shif
       continue;
     }
     const auto glyph = art.style->glyphs.find(c);
-    if (glyph == art.style->glyphs.end()) malformed(description, "draws a letter its style lacks: '" + std::string(1, c) + "'");
+    if (glyph == art.style->glyphs.end()) {
+      malformed(description, "draws a letter its style lacks: '" + std::string(1, c) + "'");
+    }
     column += letter == 0 ? 0 : (wordBreak ? art.wordGap : 1);
     for (std::size_t row = 0; row < glyph->second.size(); ++row) {
       addLetterRow(art, row, letter, column, textCells(glyph->second[row]), pieces);
@@ -66,7 +69,9 @@ std::vector<PlacedPiece> placedPieces(const BulletinDescription& description, Te
     if (shownIn(piece.shown, format)) pieces.push_back({piece});
   }
   for (const Art& art : description.art) {
-    if (shownIn(art.shown, format)) addLetters(description, art, format == TextFormat::Ansi ? art.ansiShift : 0, pieces);
+    if (shownIn(art.shown, format)) {
+      addLetters(description, art, format == TextFormat::Ansi ? art.ansiShift : 0, pieces);
+    }
   }
   return pieces;
 }
@@ -106,7 +111,8 @@ std::vector<LaidRow> laidOutRows(const BulletinDescription& description, TextFor
   const std::vector<PlacedPiece> pieces = placedPieces(description, format);
   const std::vector<PlacedPiece> ansiPieces = placedPieces(description, TextFormat::Ansi);
   std::vector<LaidRow> rows;
-  for (int row = 1; row <= lastRow(description); ++row) {
+  const int last = lastRow(description);
+  for (int row = 1; row <= last; ++row) {
     LaidRow laid{row, rowPieces(description, pieces, row)};
     const bool ansiOnly = laid.pieces.empty() && !rowPieces(description, ansiPieces, row).empty();
     if (format == TextFormat::Ansi || !ansiOnly) rows.push_back(std::move(laid));

@@ -21,7 +21,8 @@ BulletinDescription canadaDayDescription() {
                  {4, 67, "│", red},
                  {5, 15, "└", red},
                  {5, 67, "┘", red}},
-      .art = {{&fourRowStyle(), "CANADA DAY", 5, 2, 17, std::vector(4, std::vector{lightRed, white})}},
+      .art = {{.style = &fourRowStyle(), .words = "CANADA DAY", .wordGap = 5, .row = 2, .column = 17,
+               .colours = std::vector(4, std::vector{lightRed, white})}},
       .ripLines =
           {
               std::string(ripFrameLine) + "|c0C",

@@ -10,7 +10,8 @@ BulletinDescription civicHolidayDescription() {
       .name = "Civic Holiday",
       .layout = Layout::Packed,
       .pieces = {{1, 34, "Have a great", lightCyan}},
-      .art = {{&threeRowStyle(), "CIVIC HOLIDAY", 4, 2, 14, {{cyan}, {lightBlue}, {blue}}}},
+      .art = {{.style = &threeRowStyle(), .words = "CIVIC HOLIDAY", .wordGap = 4, .row = 2, .column = 14,
+               .colours = {{cyan}, {lightBlue}, {blue}}}},
       .ripLines =
           {
               std::string(ripFrameLine) + "|c01",

@@ -20,6 +20,11 @@ std::vector<std::string> textCells(std::string_view utf8) {
   return cells;
 }
 
+std::string trimTrailingBlanks(std::string_view cells) {
+  const std::size_t last = cells.find_last_not_of(' ');
+  return std::string(last == std::string_view::npos ? "" : cells.substr(0, last + 1));
+}
+
 std::string repeated(std::string_view cell, std::size_t count) {
   std::string out;
   for (std::size_t i = 0; i < count; ++i) {

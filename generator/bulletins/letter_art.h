@@ -21,6 +21,9 @@ std::size_t cellEnd(std::string_view utf8, std::size_t i);
 // The cells of a UTF-8 text, one character each.
 std::vector<std::string> textCells(std::string_view utf8);
 
+// `cells` without blanks at its end.
+std::string trimTrailingBlanks(std::string_view cells);
+
 // `cell` written `count` times.
 std::string repeated(std::string_view cell, std::size_t count);
 

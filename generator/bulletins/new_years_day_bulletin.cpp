@@ -14,7 +14,8 @@ BulletinDescription newYearsDayDescription() {
                  {1, 38, "Happy", white},
                  {1, 44, "─", lightMagenta},
                  {1, 45, "─", magenta}},
-      .art = {{&fourRowStyle(), "NEW YEAR'S DAY", 4, 2, 10, {{lightMagenta}, {lightMagenta}, {magenta}, {magenta}}}},
+      .art = {{.style = &fourRowStyle(), .words = "NEW YEAR'S DAY", .wordGap = 4, .row = 2, .column = 10,
+               .colours = {{lightMagenta}, {lightMagenta}, {magenta}, {magenta}}}},
       .ripLines =
           {
               std::string(ripFrameLine),

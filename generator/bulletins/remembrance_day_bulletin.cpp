@@ -16,7 +16,8 @@ BulletinDescription remembranceDayDescription() {
       .name = "Remembrance Day",
       .layout = Layout::RowPerLine,
       .pieces = box,
-      .art = {{&fourRowStyle(), "REMEMBRANCE DAY", 4, 2, 5, std::vector(4, std::vector{lightRed}), red}},
+      .art = {{.style = &fourRowStyle(), .words = "REMEMBRANCE DAY", .wordGap = 4, .row = 2, .column = 5,
+               .colours = std::vector(4, std::vector{lightRed}), .background = red}},
       .ripLines = {std::string(ripFrameLine) + "|c0C",
                    "!|Y07000600|@1O0JRememberance Day|c04|@1M0KRememberance Day|#|#|#"},
   };

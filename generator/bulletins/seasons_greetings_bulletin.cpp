@@ -13,7 +13,8 @@ BulletinDescription seasonsGreetingsDescription() {
       .name = "Season's Greetings",
       .layout = Layout::RowPerLine,
       .pieces = {},
-      .art = {{&fourRowStyle(), "SEASONS GREETINGS", 4, 1, 1, {bright, bright, dim, dim}, black, 1}},
+      .art = {{.style = &fourRowStyle(), .words = "SEASONS GREETINGS", .wordGap = 4, .row = 1, .column = 1,
+               .colours = {bright, bright, dim, dim}, .ansiShift = 1}},
       .firstLineFromColumnOne = false,
       .ripLines =
           {

@@ -55,7 +55,8 @@ BulletinDescription victoriaDayDescription() {
               {8, 12, "└" + repeated("─", 56) + "┘", green},
               ray(8, 70, "│", red),
           },
-      .art = {{&fourRowStyle(), "VICTORIA DAY", 4, 4, 14, {{white}, {lightGreen}, {lightGreen}, {green}}}},
+      .art = {{.style = &fourRowStyle(), .words = "VICTORIA DAY", .wordGap = 4, .row = 4, .column = 14,
+               .colours = {{white}, {lightGreen}, {lightGreen}, {green}}}},
       .ripLines =
           {
               std::string(ripFrameLine) + "|c0F",

@@ -46,8 +46,8 @@ TEST(BulletinRenderers, LongBlankRunsOnBlackBecomeCursorForwards) {
   const BulletinDescription d = rowPerLine({{1, 1, "a"}, {1, 7, "b"}, {2, 3, "c    d"}, {2, 9, "e", lightGrey, red},
                                             {3, 1, "f    g", lightGrey, red}, {4, 7, "h"}});
   EXPECT_EQ(asciiLines(d), (Lines{"a     b", "  c    de", "f    g", "      h"}));
-  EXPECT_EQ(ansiLines(d, 1), (Lines{"\033[255D\033[0;37ma\033[5Cb", "  c    d\033[41me\033[40m", "\033[41mf    g\033[40m",
-                                    "\033[6Ch\033[0m"}));
+  EXPECT_EQ(ansiLines(d, 1), (Lines{"\033[255D\033[0;37ma\033[5Cb", "  c    d\033[41me\033[40m",
+                                    "\033[41mf    g\033[40m", "\033[6Ch\033[0m"}));
 }
 
 // Packed rows are positioned from the row where the bulletin begins; a line
@@ -61,13 +61,17 @@ TEST(BulletinRenderers, PackedRowsArePositionedFromTheFirstRow) {
   EXPECT_EQ(ansiLines(d, 1), (Lines{"\033[2C\033[0;37mhi\033[2;1H\033[3;1H\033[1Cyo \033[1m!!\033[0m"}));
   EXPECT_EQ(ansiLines(d, 2), (Lines{"\033[2C\033[0;37mhi\033[3;1H\033[4;1H\033[1Cyo \033[1m!!\033[0m"}));
   d.lineStarts = {{3, 0}, {3, 5}};
-  EXPECT_EQ(ansiLines(d, 1), (Lines{"\033[2C\033[0;37mhi\033[2;1H", "\033[3;1H\033[1Cyo\033[s", "\033[u \033[1m!!\033[0m"}));
+  EXPECT_EQ(ansiLines(d, 1),
+            (Lines{"\033[2C\033[0;37mhi\033[2;1H", "\033[3;1H\033[1Cyo\033[s", "\033[u \033[1m!!\033[0m"}));
 }
 
 TEST(BulletinRenderers, AMalformedDescriptionNamesItsBulletin) {
   const std::vector<std::pair<const char*, BulletinDescription>> malformed{
       {"a letter its style lacks",
-       {.name = "Test Day", .layout = Layout::RowPerLine, .pieces = {}, .art = {{&tinyStyle, "AD", 1, 1, 1, {{red}, {red}}}}}},
+       {.name = "Test Day",
+        .layout = Layout::RowPerLine,
+        .pieces = {},
+        .art = {{&tinyStyle, "AD", 1, 1, 1, {{red}, {red}}}}}},
       {"too few art colours",
        {.name = "Test Day", .layout = Layout::RowPerLine, .pieces = {}, .art = {{&tinyStyle, "AB", 1, 1, 1, {{red}}}}}},
       {"pieces over each other", rowPerLine({{1, 1, "abc"}, {1, 3, "d"}})},

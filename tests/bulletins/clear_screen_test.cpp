@@ -60,7 +60,8 @@ TEST_P(ClearScreen, ShowsTheScreenWithoutItOneRowLower) {
   }
   for (int row = 2; row <= AnsiScreen::rows; ++row) {
     for (int column = 1; column <= AnsiScreen::columns; ++column) {
-      EXPECT_TRUE(sameCell(with.cell(row, column), without.cell(row - 1, column))) << "row " << row << " column " << column;
+      EXPECT_TRUE(sameCell(with.cell(row, column), without.cell(row - 1, column)))
+          << "row " << row << " column " << column;
     }
   }
 }

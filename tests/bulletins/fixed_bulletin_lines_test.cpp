@@ -1,4 +1,3 @@
-#include "ansi_art.h"
 #include "ansi_screen.h"
 #include "bulletins.h"
 #include "letter_art.h"

@@ -1,13 +1,10 @@
-#include "ansi_art.h"
+#include "packed_lines.h"
+
+#include "letter_art.h"
 
 #include <algorithm>
 
 namespace jubilaire {
-
-std::string trimTrailingBlanks(std::string_view cells) {
-  const std::size_t last = cells.find_last_not_of(' ');
-  return std::string(last == std::string_view::npos ? "" : cells.substr(0, last + 1));
-}
 
 std::string rowPosition(int row) { return "\033[" + std::to_string(row) + ";1H"; }
 

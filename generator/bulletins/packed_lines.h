@@ -1,7 +1,6 @@
 #pragma once
 
-#include "letter_art.h"
-
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +9,6 @@ namespace jubilaire {
 
 // The longest line of a packed ANSI bulletin, in bytes.
 inline constexpr std::size_t packedLineLimit = 80;
-
-// `cells` without blanks at its end.
-std::string trimTrailingBlanks(std::string_view cells);
 
 // The cursor position to column 1 of a screen row, which starts a packed row.
 std::string rowPosition(int row);

@@ -15,7 +15,7 @@ constexpr std::string_view gableGroup = "GABLE";
 constexpr int outlineTopEnd = 79;
 constexpr int outlineBottomEnd = 76;
 
-const std::string services = ", Online Games/Graphic Related Messages/Files";
+constexpr std::string_view services = ", Online Games/Graphic Related Messages/Files";
 
 Piece outline(int row, int column, const std::string& text) {
   return {row, column, text, blue, black, Shown::AnsiOnly};
@@ -25,9 +25,9 @@ Piece outline(int row, int column, const std::string& text) {
 // slanting in towards the bottom.
 struct EdgePiece {
   int column;
-  std::string cells;
+  const char* cells;
 };
-const EdgePiece rightEdges[] = {{79, "█"}, {78, "▄▀"}, {78, "█"}, {78, "█"}, {77, "▄▀"}};
+constexpr EdgePiece rightEdges[] = {{79, "█"}, {78, "▄▀"}, {78, "█"}, {78, "█"}, {77, "▄▀"}};
 
 // The outline's columns follow from the width of the first group: its letters
 // start in column 3 and the divider stands one blank after them. The top and
@@ -49,14 +49,15 @@ std::vector<Piece> outlinePieces(int dividerColumn) {
 
 }  // namespace
 
+// The headline and the address line in cyan around the white name in its outline.
 BulletinDescription anniversaryDescription() {
   const std::string location(supportBoardLocation);
   const std::string phone(supportBoardPhone);
   const int dividerColumn = 3 + static_cast<int>(textCells(artRow(heavyStyle(), northGroup, 1, 0)).size()) + 1;
   std::vector<Piece> pieces = outlinePieces(dividerColumn);
   pieces.push_back({1, 3, "Anniversary of...", cyan});
-  pieces.push_back({9, 1, location + ": " + phone + services, lightGrey, black, Shown::AsciiOnly});
-  pieces.push_back({9, 1, location + " " + phone + services, cyan, black, Shown::AnsiOnly});
+  pieces.push_back({9, 1, location + ": " + phone + std::string(services), lightGrey, black, Shown::AsciiOnly});
+  pieces.push_back({9, 1, location + " " + phone + std::string(services), cyan, black, Shown::AnsiOnly});
   const std::vector<std::vector<int>> letters(5, {white});
   return {
       .name = "anniversary",
@@ -67,8 +68,7 @@ BulletinDescription anniversaryDescription() {
               {.style = &heavyStyle(), .words = std::string(northGroup), .wordGap = 1, .row = 3, .column = 3,
                .colours = letters, .shown = Shown::AnsiOnly},
               {.style = &heavyStyle(), .words = std::string(gableGroup), .wordGap = 1, .row = 3,
-               .column = dividerColumn + 2,
-               .colours = letters, .shown = Shown::AnsiOnly}},
+               .column = dividerColumn + 2, .colours = letters, .shown = Shown::AnsiOnly}},
       .ripLines =
           {
               std::string(ripFrameLine),

@@ -39,13 +39,15 @@ void writeBulletinFile(std::string_view path, std::optional<std::string_view> fi
 void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings) {
   if (!settings.asciiFile.empty()) writeBulletinFile(settings.asciiFile, std::nullopt, bulletin.asciiLines);
   if (!settings.ansiFile.empty())
-    writeBulletinFile(settings.ansiFile, clearLine(settings, ansiClearPrologue), bulletin.ansiLines);
+    writeBulletinFile(settings.ansiFile, clearLine(settings, ansiClearPrologue),
+                      clearsScreen(settings) ? bulletin.ansiLinesBelowPrologue : bulletin.ansiLines);
   if (!settings.ripFile.empty())
     writeBulletinFile(settings.ripFile, clearLine(settings, ripResetLine), bulletin.ripLines);
 }
 
 void writeNoHolidayBulletins(const Settings& settings, const Clock& clock) {
-  writeHolidayBulletins({{noHolidayAsciiLine(clock)}, {noHolidayAnsiLine(clock)}, {noHolidayRipLine(clock)}}, settings);
+  const std::vector<std::string> ansi{noHolidayAnsiLine(clock)};
+  writeHolidayBulletins({{noHolidayAsciiLine(clock)}, ansi, {noHolidayRipLine(clock)}, ansi}, settings);
 }
 
 }  // namespace jubilaire

@@ -1,18 +1,32 @@
 #pragma once
 
+#include "bulletin_description.h"
 #include "holiday_bulletin.h"
 
 namespace jubilaire {
 
-extern const HolidayBulletin anniversaryBulletin;
-extern const HolidayBulletin remembranceDayBulletin;
-extern const HolidayBulletin seasonsGreetingsBulletin;
-extern const HolidayBulletin newYearsDayBulletin;
-extern const HolidayBulletin canadaDayBulletin;
-extern const HolidayBulletin easterBulletin;
-extern const HolidayBulletin victoriaDayBulletin;
-extern const HolidayBulletin civicHolidayBulletin;
-extern const HolidayBulletin labourDayBulletin;
-extern const HolidayBulletin thanksgivingBulletin;
+// What each holiday's bulletins show.
+BulletinDescription anniversaryDescription();
+BulletinDescription remembranceDayDescription();
+BulletinDescription seasonsGreetingsDescription();
+BulletinDescription newYearsDayDescription();
+BulletinDescription canadaDayDescription();
+BulletinDescription easterDescription();
+BulletinDescription victoriaDayDescription();
+BulletinDescription civicHolidayDescription();
+BulletinDescription labourDayDescription();
+BulletinDescription thanksgivingDescription();
+
+// Each built on first use.
+const HolidayBulletin& anniversaryBulletin();
+const HolidayBulletin& remembranceDayBulletin();
+const HolidayBulletin& seasonsGreetingsBulletin();
+const HolidayBulletin& newYearsDayBulletin();
+const HolidayBulletin& canadaDayBulletin();
+const HolidayBulletin& easterBulletin();
+const HolidayBulletin& victoriaDayBulletin();
+const HolidayBulletin& civicHolidayBulletin();
+const HolidayBulletin& labourDayBulletin();
+const HolidayBulletin& thanksgivingBulletin();
 
 }  // namespace jubilaire

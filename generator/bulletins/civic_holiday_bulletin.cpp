@@ -1,38 +1,28 @@
-#include "ansi_art.h"
 #include "bulletins.h"
-#include "readable_bulletin.h"
+#include "rendered_bulletin.h"
 #include "three_row_style.h"
 
 namespace jubilaire {
 
-namespace {
-
-constexpr std::string_view title = "CIVIC HOLIDAY";
-constexpr int wordGap = 4;
-
-std::vector<std::string> asciiLines() {
-  return appendLines({"                                 Have a great"},
-                     asciiArtLines(threeRowStyle(), title, wordGap, 13));
-}
-
 // Cyan, light blue and blue art rows under the light cyan headline.
-std::vector<std::string> ansiLines() {
-  const auto rows = artRows(threeRowStyle(), title, wordGap);
-  return packLines("\033[33C\033[0;1;36mHave a great"
-                   "\033[2;1H\033[13C\033[0;36m" + ansiArtRow(rows[0]) +
-                   "\033[3;1H\033[13C\033[1;34m" + ansiArtRow(rows[1]) +
-                   "\033[4;1H\033[13C\033[0;34m" + ansiArtRow(rows[2]) + "\033[0m");
+BulletinDescription civicHolidayDescription() {
+  return {
+      .name = "Civic Holiday",
+      .layout = Layout::Packed,
+      .pieces = {{1, 34, "Have a great", lightCyan}},
+      .art = {{.style = &threeRowStyle(), .words = "CIVIC HOLIDAY", .wordGap = 4, .row = 2, .column = 14,
+               .colours = {{cyan}, {lightBlue}, {blue}}}},
+      .ripLines =
+          {
+              std::string(ripFrameLine) + "|c01",
+              "!|Y07000700|@2S0BCivic Holiday|c09|Y06000200|@3602Have A Great|#|#|#",
+          },
+  };
 }
 
-}  // namespace
-
-const HolidayBulletin civicHolidayBulletin = encodedBulletin({
-    asciiLines(),
-    ansiLines(),
-    {
-        std::string(ripFrameLine) + "|c01",
-        "!|Y07000700|@2S0BCivic Holiday|c09|Y06000200|@3602Have A Great|#|#|#",
-    },
-});
+const HolidayBulletin& civicHolidayBulletin() {
+  static const HolidayBulletin bulletin = renderedBulletin(civicHolidayDescription());
+  return bulletin;
+}
 
 }  // namespace jubilaire

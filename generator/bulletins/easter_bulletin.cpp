@@ -1,46 +1,36 @@
-#include "ansi_art.h"
 #include "bulletins.h"
-#include "readable_bulletin.h"
+#include "rendered_bulletin.h"
 #include "three_row_style.h"
 
 namespace jubilaire {
 
-namespace {
-
-constexpr std::string_view title = "EASTER WEEKEND";
-constexpr int wordGap = 3;
-
-std::vector<std::string> asciiLines() {
-  return appendLines({"                               ── Have a great ──", ""},
-                     asciiArtLines(threeRowStyle(), title, wordGap, 8));
-}
-
-// The headline leaves the drawing position at the art's first row, where
-// the white first row goes on. The two rows below take three lines, the
-// first of them ending between the words of the middle row.
-std::vector<std::string> ansiLines() {
-  const auto rows = artRows(threeRowStyle(), title, wordGap);
-  const std::size_t firstWordEnd = artRow(threeRowStyle(), title.substr(0, title.find(' ')), wordGap, 1).size();
-  const std::vector<std::string> upperRows{
-      "\033[31C\033[0;36m─\033[1m─ \033[37mHave a great \033[36m─\033[0;36m─\033[2;1H\033[3;1H\033[8C\033[s",
-      "\033[u\033[1;37m" + ansiArtRow(rows[0]),
-      "\033[4;1H\033[8C\033[36m" + ansiArtRow(rows[1].substr(0, firstWordEnd)) + "\033[s",
+// White, light cyan and cyan art rows one empty row below a cyan headline. The
+// first art row takes a line of its own; the middle one is cut between its words.
+BulletinDescription easterDescription() {
+  return {
+      .name = "Easter",
+      .layout = Layout::Packed,
+      .pieces = {{1, 32, "─", cyan},
+                 {1, 33, "─", lightCyan},
+                 {1, 35, "Have a great", white},
+                 {1, 48, "─", lightCyan},
+                 {1, 49, "─", cyan}},
+      .art = {{.style = &threeRowStyle(), .words = "EASTER WEEKEND", .wordGap = 3, .row = 3, .column = 9,
+               .colours = {{white}, {lightCyan}, {cyan}}}},
+      .lineStarts = {{3, 9}, {4, 0}, {4, 40}},
+      .ripLines =
+          {
+              std::string(ripFrameLine) + "|c09",
+              "!|Y0A000500|@1901Easter Weekend|S0103|F1E0V09|F301909|F3X1909|F4Q1809",
+              "!|F5J1809|F6J1D09|F7X1609|FAA1C09|FBD1A09|FC21K09|FD71G09|FEJ1A09",
+              "!|FFL1A09|Y05000200|@1801Have A Great|#|#|#",
+          },
   };
-  return appendLines(upperRows, packLines("\033[u" + blanksAsCursorForward(rows[1].substr(firstWordEnd)) +
-                                          "\033[5;1H\033[8C\033[0;36m" + ansiArtRow(rows[2]) + "\033[0m"));
 }
 
-}  // namespace
-
-const HolidayBulletin easterBulletin = encodedBulletin({
-    asciiLines(),
-    ansiLines(),
-    {
-        std::string(ripFrameLine) + "|c09",
-        "!|Y0A000500|@1901Easter Weekend|S0103|F1E0V09|F301909|F3X1909|F4Q1809",
-        "!|F5J1809|F6J1D09|F7X1609|FAA1C09|FBD1A09|FC21K09|FD71G09|FEJ1A09",
-        "!|FFL1A09|Y05000200|@1801Have A Great|#|#|#",
-    },
-});
+const HolidayBulletin& easterBulletin() {
+  static const HolidayBulletin bulletin = renderedBulletin(easterDescription());
+  return bulletin;
+}
 
 }  // namespace jubilaire

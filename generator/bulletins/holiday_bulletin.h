@@ -16,6 +16,9 @@ struct HolidayBulletin {
   std::vector<std::string> asciiLines;
   std::vector<std::string> ansiLines;
   std::vector<std::string> ripLines;
+  // The ANSI lines drawn from screen row 2, where the clear-screen prologue's line
+  // end leaves the cursor: rows placed by absolute cursor positioning move down too.
+  std::vector<std::string> ansiLinesBelowPrologue;
 };
 
 }  // namespace jubilaire

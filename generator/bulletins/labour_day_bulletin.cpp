@@ -1,42 +1,32 @@
-#include "ansi_art.h"
 #include "bulletins.h"
 #include "four_row_style.h"
-#include "readable_bulletin.h"
+#include "rendered_bulletin.h"
 
 namespace jubilaire {
 
-namespace {
-
-constexpr std::string_view title = "LABOUR DAY";
-constexpr int wordGap = 6;
-
-std::vector<std::string> asciiLines() {
-  return appendLines({"                                   Happy..."},
-                     asciiArtLines(fourRowStyle(), title, wordGap, 15));
-}
-
 // Two bright red art rows under the red headline, then two red ones; the red
 // rows begin a line of their own.
-std::vector<std::string> ansiLines() {
-  const auto rows = artRows(fourRowStyle(), title, wordGap);
-  const auto brightRows = packLines("\033[35C\033[0;31mHappy..."
-                                    "\033[2;1H\033[15C\033[1m" + ansiArtRow(rows[0]) +
-                                    "\033[3;1H\033[15C" + ansiArtRow(rows[1]));
-  return appendLines(brightRows, packLines("\033[4;1H\033[15C\033[0;31m" + ansiArtRow(rows[2]) +
-                                           "\033[5;1H\033[15C" + ansiArtRow(rows[3]) + "\033[0m"));
+BulletinDescription labourDayDescription() {
+  return {
+      .name = "Labour Day",
+      .layout = Layout::Packed,
+      .pieces = {{1, 36, "Happy...", red}},
+      .art = {{.style = &fourRowStyle(), .words = "LABOUR DAY", .wordGap = 6, .row = 2, .column = 16,
+               .colours = {{lightRed}, {lightRed}, {red}, {red}}}},
+      .lineStarts = {{4, 0}},
+      .ripLines =
+          {
+              std::string(ripFrameLine) + "|c01",
+              "!|Y06000700|@2Y07L a b o r  D a y|c09|@2X08L a b o r  D a y|c03|@2W09L\\",
+              " a b o r  D a y|c0B|@2V0AL a b o r  D a y|c0F|@2T0BL a b o r  D a y",
+              "!|c09|Y06000100|@360AHappy...|#|#|#",
+          },
+  };
 }
 
-}  // namespace
-
-const HolidayBulletin labourDayBulletin = encodedBulletin({
-    asciiLines(),
-    ansiLines(),
-    {
-        std::string(ripFrameLine) + "|c01",
-        "!|Y06000700|@2Y07L a b o r  D a y|c09|@2X08L a b o r  D a y|c03|@2W09L\\",
-        " a b o r  D a y|c0B|@2V0AL a b o r  D a y|c0F|@2T0BL a b o r  D a y",
-        "!|c09|Y06000100|@360AHappy...|#|#|#",
-    },
-});
+const HolidayBulletin& labourDayBulletin() {
+  static const HolidayBulletin bulletin = renderedBulletin(labourDayDescription());
+  return bulletin;
+}
 
 }  // namespace jubilaire

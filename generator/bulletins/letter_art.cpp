@@ -20,6 +20,11 @@ std::vector<std::string> textCells(std::string_view utf8) {
   return cells;
 }
 
+std::string trimTrailingBlanks(std::string_view cells) {
+  const std::size_t last = cells.find_last_not_of(' ');
+  return std::string(last == std::string_view::npos ? "" : cells.substr(0, last + 1));
+}
+
 std::string repeated(std::string_view cell, std::size_t count) {
   std::string out;
   for (std::size_t i = 0; i < count; ++i) {
@@ -28,21 +33,7 @@ std::string repeated(std::string_view cell, std::size_t count) {
   return out;
 }
 
-namespace {
-
-// One glyph row with `code` written before its first mark.
-std::string codedGlyphRow(const std::string& glyphRow, const std::string& code) {
-  const std::size_t mark = glyphRow.find_first_not_of(' ');
-  if (mark == std::string::npos) {
-    return glyphRow;
-  }
-  return glyphRow.substr(0, mark) + code + glyphRow.substr(mark);
-}
-
-}  // namespace
-
-std::string artRow(const LetterStyle& style, std::string_view text, int wordGap,
-                   std::size_t row, const std::vector<std::string>& letterCodes) {
+std::string artRow(const LetterStyle& style, std::string_view text, int wordGap, std::size_t row) {
   std::string out;
   std::size_t letter = 0;
   bool wordBreak = false;
@@ -54,8 +45,7 @@ std::string artRow(const LetterStyle& style, std::string_view text, int wordGap,
     if (letter > 0) {
       out += std::string(wordBreak ? wordGap : 1, ' ');
     }
-    const std::string code = letter < letterCodes.size() ? letterCodes[letter] : "";
-    out += codedGlyphRow(style.glyphs.at(c).at(row), code);
+    out += style.glyphs.at(c).at(row);
     wordBreak = false;
     ++letter;
   }
@@ -68,22 +58,6 @@ std::vector<std::string> artRows(const LetterStyle& style, std::string_view text
     rows.push_back(artRow(style, text, wordGap, row));
   }
   return rows;
-}
-
-std::vector<std::string> codesInTurn(const std::vector<std::string>& codes, std::size_t count) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < count; ++i) {
-    out.push_back(codes[i % codes.size()]);
-  }
-  return out;
-}
-
-std::size_t letterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) {
-    count += c != ' ';
-  }
-  return count;
 }
 
 }  // namespace jubilaire

@@ -21,24 +21,18 @@ std::size_t cellEnd(std::string_view utf8, std::size_t i);
 // The cells of a UTF-8 text, one character each.
 std::vector<std::string> textCells(std::string_view utf8);
 
+// `cells` without blanks at its end.
+std::string trimTrailingBlanks(std::string_view cells);
+
 // `cell` written `count` times.
 std::string repeated(std::string_view cell, std::size_t count);
 
 // Row `row` of `text` drawn in `style`: letters one blank column apart, the
-// words (one blank apart in `text`) `wordGap` columns apart. Before each
-// letter's first mark on the row stands that letter's code from `letterCodes`
-// (used letter by letter across the words; fewer codes than letters leave the
-// rest uncoded). Blanks at both ends of the row are kept.
-std::string artRow(const LetterStyle& style, std::string_view text, int wordGap,
-                   std::size_t row, const std::vector<std::string>& letterCodes = {});
+// words (one blank apart in `text`) `wordGap` columns apart. Blanks at both
+// ends of the row are kept.
+std::string artRow(const LetterStyle& style, std::string_view text, int wordGap, std::size_t row);
 
 // Every row of `text` in `style`, all of the same width.
 std::vector<std::string> artRows(const LetterStyle& style, std::string_view text, int wordGap);
-
-// `count` colour codes taking `codes` in turn.
-std::vector<std::string> codesInTurn(const std::vector<std::string>& codes, std::size_t count);
-
-// The number of letters that `text` draws (every character but the word breaks).
-std::size_t letterCount(std::string_view text);
 
 }  // namespace jubilaire

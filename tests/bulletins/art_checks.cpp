@@ -43,14 +43,14 @@ std::vector<Span> rowSpans(const LetterStyle& style, std::string_view text, int 
 int noShift(int) { return 0; }
 
 void expectArtShown(const ArtPlacement& art) {
-  const AnsiScreen screen(art.bulletin->ansiLines);
+  const AnsiScreen screen(art.bulletin().ansiLines);
   const auto offsets = letterOffsets(*art.style, art.text, art.wordGap);
   std::string letters;
   for (const char ch : art.text) {
     letters += ch == ' ' ? "" : std::string(1, ch);
   }
   for (int row = 0; row < static_cast<int>(art.style->rowCount); ++row) {
-    const auto ascii = textCells(readableText(art.bulletin->asciiLines.at(art.asciiLine - 1 + row)));
+    const auto ascii = textCells(readableText(art.bulletin().asciiLines.at(art.asciiLine - 1 + row)));
     for (int letter = 0; letter < static_cast<int>(offsets.size()); ++letter) {
       const auto glyph = textCells(art.style->glyphs.at(letters[letter])[row]);
       for (int i = 0; i < static_cast<int>(glyph.size()); ++i) {

@@ -30,7 +30,7 @@ std::vector<int> letterOffsets(const LetterStyle& style, std::string_view text, 
 // Where and in which colours a bulletin draws its letter art, in the ASCII
 // version and on the screen that the ANSI version draws.
 struct ArtPlacement {
-  const HolidayBulletin* bulletin;
+  const HolidayBulletin& (*bulletin)();
   const LetterStyle* style;
   std::string text;
   int wordGap;

@@ -67,61 +67,68 @@ const std::vector<ScreenText> victoriaDayBoxAndRays{
 
 const std::vector<BulletinCase> bulletinCases{
     {.name = "Anniversary",
-     .art = {&anniversaryBulletin, &heavyStyle(), "NORTHGABLE", 1, 2, 3, 2,
+     .art = {anniversaryBulletin, &heavyStyle(), "NORTHGABLE", 1, 2, 3, 2,
              [](int letter) { return letter < 5 ? 1 : 3; }, [](int, int) { return 15; }, 0},
      .spans = {{1, 3, 19, 3, 0}, {2, 2, 79, 1, 0}, {3, 1, 1, 1, 0}, {3, 32, 32, 1, 0}, {3, 79, 79, 1, 0},
                {4, 78, 79, 1, 0}, {7, 1, 1, 1, 0}, {7, 77, 78, 1, 0}, {8, 2, 76, 1, 0}, {9, 1, 79, 3, 0}}},
     {.name = "RemembranceDay",
-     .art = {&remembranceDayBulletin, &fourRowStyle(), "REMEMBRANCE DAY", 4, 2, 2, 5, noShift,
+     .art = {remembranceDayBulletin, &fourRowStyle(), "REMEMBRANCE DAY", 4, 2, 2, 5, noShift,
              [](int, int) { return 12; }, 4},
      .asciiShown = AsciiWindow{1, 80},
      .spans = {{1, 1, 2, 7, 0}, {1, 3, 78, 12, 4}, {1, 79, 80, 7, 0}, {2, 1, 2, 7, 0}, {2, 3, 78, 12, 4},
                {3, 3, 78, 12, 4}, {4, 3, 78, 12, 4}, {5, 3, 78, 12, 4}, {5, 79, 80, 7, 0}, {6, 3, 78, 12, 4},
                {6, 79, 80, 7, 0}}},
     {.name = "SeasonsGreetings",
-     .art = {&seasonsGreetingsBulletin, &fourRowStyle(), "SEASONS GREETINGS", 4, 1, 1, 1,
+     .art = {seasonsGreetingsBulletin, &fourRowStyle(), "SEASONS GREETINGS", 4, 1, 1, 1,
              [](int) { return 1; },
              [](int row, int letter) { return std::vector<int>{4, 2, 7}[letter % 3] + (row < 2 ? 8 : 0); }, 0},
-     .asciiShown = AsciiWindow{1, 80, 1}},
+     .asciiShown = AsciiWindow{1, 80, 1},
+     // Around the art and in the gap between the words: blanks on black.
+     .spans = {{1, 1, 2, 7, 0}, {1, 35, 38, 7, 0}, {1, 78, 80, 7, 0}, {2, 1, 1, 7, 0}, {2, 35, 38, 7, 0},
+               {2, 79, 80, 7, 0}, {3, 1, 1, 7, 0}, {3, 35, 38, 7, 0}, {3, 79, 80, 7, 0}, {4, 1, 2, 7, 0},
+               {4, 35, 38, 7, 0}, {4, 78, 80, 7, 0}, {5, 1, 80, 7, 0}},
+     .texts = {{1, 1, "  ", 7}, {1, 35, "    ", 7}, {1, 78, "   ", 7}, {2, 1, " ", 7}, {2, 35, "    ", 7},
+               {2, 79, "  ", 7}, {3, 1, " ", 7}, {3, 35, "    ", 7}, {3, 79, "  ", 7}, {4, 1, "  ", 7},
+               {4, 35, "    ", 7}, {4, 78, "   ", 7}, {5, 1, std::string(80, ' '), 7}}},
     {.name = "NewYearsDay",
-     .art = {&newYearsDayBulletin, &fourRowStyle(), "NEW YEAR'S DAY", 4, 2, 2, 10, noShift,
+     .art = {newYearsDayBulletin, &fourRowStyle(), "NEW YEAR'S DAY", 4, 2, 2, 10, noShift,
              [](int row, int) { return row < 2 ? 13 : 5; }, 0},
      .packed = true,
      .asciiShown = AsciiWindow{1, 80},
      .spans = {{1, 35, 35, 5, 0}, {1, 36, 36, 13, 0}, {1, 38, 42, 15, 0}, {1, 44, 44, 13, 0}, {1, 45, 45, 5, 0}}},
     {.name = "CanadaDay",
-     .art = {&canadaDayBulletin, &fourRowStyle(), "CANADA DAY", 5, 2, 2, 17, noShift,
+     .art = {canadaDayBulletin, &fourRowStyle(), "CANADA DAY", 5, 2, 2, 17, noShift,
              [](int, int letter) { return letter % 2 == 0 ? 12 : 15; }, 0},
      .asciiShown = AsciiWindow{1, 80},
      .spans = {{1, 14, 34, 4, 0}, {1, 35, 46, 7, 0}, {1, 47, 68, 4, 0}, {2, 14, 15, 4, 0}, {2, 67, 68, 4, 0},
                {3, 14, 15, 4, 0}, {3, 67, 68, 4, 0}, {4, 15, 15, 4, 0}, {4, 67, 67, 4, 0}, {5, 15, 15, 4, 0},
                {5, 67, 67, 4, 0}}},
     {.name = "Easter",
-     .art = {&easterBulletin, &threeRowStyle(), "EASTER WEEKEND", 3, 3, 3, 9, noShift,
+     .art = {easterBulletin, &threeRowStyle(), "EASTER WEEKEND", 3, 3, 3, 9, noShift,
              [](int row, int) { return std::vector<int>{15, 11, 3}[row]; }, 0},
      .packed = true,
      .asciiShown = AsciiWindow{1, 80},
      .emptyAsciiLines = {2},
      .texts = {{1, 32, "─", 3}, {1, 33, "─", 11}, {1, 35, "Have a great", 15}, {1, 48, "─", 11}, {1, 49, "─", 3}}},
     {.name = "VictoriaDay",
-     .art = {&victoriaDayBulletin, &fourRowStyle(), "VICTORIA DAY", 4, 4, 4, 14, noShift,
+     .art = {victoriaDayBulletin, &fourRowStyle(), "VICTORIA DAY", 4, 4, 4, 14, noShift,
              [](int row, int) { return std::vector<int>{15, 10, 10, 2}[row]; }, 0},
      .asciiShown = AsciiWindow{12, 69},
      .texts = victoriaDayBoxAndRays},
     {.name = "CivicHoliday",
-     .art = {&civicHolidayBulletin, &threeRowStyle(), "CIVIC HOLIDAY", 4, 2, 2, 14, noShift,
+     .art = {civicHolidayBulletin, &threeRowStyle(), "CIVIC HOLIDAY", 4, 2, 2, 14, noShift,
              [](int row, int) { return std::vector<int>{3, 9, 1}[row]; }, 0},
      .packed = true,
      .asciiShown = AsciiWindow{1, 80},
      .texts = {{1, 34, "Have a great", 11}}},
     {.name = "LabourDay",
-     .art = {&labourDayBulletin, &fourRowStyle(), "LABOUR DAY", 6, 2, 2, 16, noShift,
+     .art = {labourDayBulletin, &fourRowStyle(), "LABOUR DAY", 6, 2, 2, 16, noShift,
              [](int row, int) { return row < 2 ? 12 : 4; }, 0},
      .packed = true,
      .asciiShown = AsciiWindow{1, 80},
      .texts = {{1, 36, "Happy...", 4}}},
     {.name = "Thanksgiving",
-     .art = {&thanksgivingBulletin, &threeRowStyle(), "THANKSGIVING", 1, 3, 3, 12, noShift,
+     .art = {thanksgivingBulletin, &threeRowStyle(), "THANKSGIVING", 1, 3, 3, 12, noShift,
              [](int, int letter) { return letter % 2 == 0 ? 6 : 4; }, 0},
      .packed = true,
      .asciiShown = AsciiWindow{1, 80},
@@ -132,8 +139,8 @@ const std::vector<BulletinCase> bulletinCases{
 class HolidayBulletinScreen : public testing::TestWithParam<BulletinCase> {
  protected:
   const BulletinCase& holiday() const { return GetParam(); }
-  const HolidayBulletin& bulletin() const { return *GetParam().art.bulletin; }
-  const AnsiScreen screen{GetParam().art.bulletin->ansiLines};
+  const HolidayBulletin& bulletin() const { return GetParam().art.bulletin(); }
+  const AnsiScreen screen{GetParam().art.bulletin().ansiLines};
 };
 
 TEST_P(HolidayBulletinScreen, ShowsTheAsciiLettersInTheirColours) { expectArtShown(holiday().art); }
@@ -178,7 +185,7 @@ TEST(HolidayBulletins, ScreenRowsShowTheAsciiLines) {
   for (const BulletinCase& c : bulletinCases) {
     if (c.asciiShown) {
       SCOPED_TRACE(c.name);
-      expectRowsShowTheAsciiLines(*c.art.bulletin, *c.asciiShown);
+      expectRowsShowTheAsciiLines(c.art.bulletin(), *c.asciiShown);
     }
   }
 }
@@ -216,7 +223,7 @@ TEST(HolidayBulletins, PackedLinesFitAndBridgeTheirCuts) {
   for (const BulletinCase& c : bulletinCases) {
     if (!c.packed) continue;
     SCOPED_TRACE(c.name);
-    const auto& lines = c.art.bulletin->ansiLines;
+    const auto& lines = c.art.bulletin().ansiLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_LE(lines[i].size(), 80u) << readableText(lines[i]);
       if (i + 1 < lines.size()) {

@@ -1,4 +1,3 @@
-#include "ansi_art.h"
 #include "ansi_screen.h"
 #include "bulletins.h"
 #include "letter_art.h"
@@ -33,8 +32,8 @@ const std::string phone(supportBoardPhone);
 const std::string services = ", Online Games/Graphic Related Messages/Files";
 
 TEST(AnniversaryBulletin, GivenLines) {
-  const auto ascii = readable(anniversaryBulletin.asciiLines);
-  const auto ansi = readable(anniversaryBulletin.ansiLines);
+  const auto ascii = readable(anniversaryBulletin().asciiLines);
+  const auto ansi = readable(anniversaryBulletin().ansiLines);
   ASSERT_EQ(ascii.size(), 7u);
   ASSERT_EQ(ansi.size(), 9u);
   EXPECT_EQ(ascii[0], "  Anniversary of...");
@@ -46,7 +45,7 @@ TEST(AnniversaryBulletin, GivenLines) {
   }
   EXPECT_EQ(ansi[7].find('\033'), std::string::npos);
   EXPECT_EQ(ansi[8], "\033[36m" + location + " " + phone + services + "\033[0m");
-  EXPECT_EQ(readable(anniversaryBulletin.ripLines),
+  EXPECT_EQ(readable(anniversaryBulletin().ripLines),
             (std::vector<std::string>{
                 frameLine,
                 "!|=00000001|c09|Y0A000500|@1H01Northgable BBS|S0601|F1P1809|FEQ1N09",
@@ -58,7 +57,7 @@ TEST(AnniversaryBulletin, GivenLines) {
 }
 
 TEST(AnniversaryBulletin, ArtRowsStartInColumnTwoWithinSeventyNine) {
-  const auto ascii = readable(anniversaryBulletin.asciiLines);
+  const auto ascii = readable(anniversaryBulletin().asciiLines);
   for (std::size_t line = 1; line < 6; ++line) {
     EXPECT_EQ(ascii[line].substr(0, 2).find_first_not_of(' '), 1u) << ascii[line];
     EXPECT_LE(width(ascii[line]), 79u) << ascii[line];
@@ -77,7 +76,7 @@ std::string marks(const AnsiScreen& screen, int row, int first, int last) {
 }
 
 TEST(AnniversaryBulletin, OutlineClosesAroundTheLetters) {
-  const AnsiScreen screen(anniversaryBulletin.ansiLines);
+  const AnsiScreen screen(anniversaryBulletin().ansiLines);
   const std::string top = marks(screen, 2, 2, 79);
   const std::string bottom = marks(screen, 8, 2, 76);
   EXPECT_TRUE(top.starts_with("▄▀") && top.ends_with("▀▄")) << top;
@@ -108,7 +107,7 @@ std::vector<int> columnsOf(const AnsiScreen& screen, int row, const std::string&
 // The outline turns down between the letter groups, passes between them on
 // every letter row and turns up again under them.
 TEST(AnniversaryBulletin, OutlineDividesTheLetterGroups) {
-  const AnsiScreen screen(anniversaryBulletin.ansiLines);
+  const AnsiScreen screen(anniversaryBulletin().ansiLines);
   const auto turnsDown = columnsOf(screen, 2, "▄");
   ASSERT_EQ(turnsDown.size(), 3u);
   const int divider = turnsDown[1];
@@ -121,15 +120,15 @@ TEST(AnniversaryBulletin, OutlineDividesTheLetterGroups) {
 
 TEST(SupportBoard, AddressFitsItsLines) {
   EXPECT_LE(location.size() + phone.size(), 33u);
-  const std::string& rip = anniversaryBulletin.ripLines[4];
-  const std::string text = rip.substr(7, rip.size() - 8) + anniversaryBulletin.ripLines[5].substr(0, 8);
+  const std::string& rip = anniversaryBulletin().ripLines[4];
+  const std::string text = rip.substr(7, rip.size() - 8) + anniversaryBulletin().ripLines[5].substr(0, 8);
   EXPECT_EQ(text, location + "  " + phone + "  - Graphic Related Messages & Files");
   EXPECT_LT(46 + 7.8 * static_cast<double>(text.size()), 634.0);
 }
 
 TEST(RemembranceDayBulletin, GivenLines) {
-  const auto ascii = readable(remembranceDayBulletin.asciiLines);
-  const auto ansi = readable(remembranceDayBulletin.ansiLines);
+  const auto ascii = readable(remembranceDayBulletin().asciiLines);
+  const auto ansi = readable(remembranceDayBulletin().ansiLines);
   const std::string rule = repeated("─", 74);
   ASSERT_EQ(ascii.size(), 6u);
   ASSERT_EQ(ansi.size(), 6u);
@@ -142,7 +141,7 @@ TEST(RemembranceDayBulletin, GivenLines) {
     EXPECT_EQ(ansi[line], "  \033[41m" + ascii[line].substr(2) + "\033[40m");
   }
   EXPECT_EQ(widths(ascii), std::vector<std::size_t>(6, 78));
-  EXPECT_EQ(readable(remembranceDayBulletin.ripLines),
+  EXPECT_EQ(readable(remembranceDayBulletin().ripLines),
             (std::vector<std::string>{
                 frameLine + "|c0C",
                 "!|Y07000600|@1O0JRememberance Day|c04|@1M0KRememberance Day|#|#|#",
@@ -150,8 +149,8 @@ TEST(RemembranceDayBulletin, GivenLines) {
 }
 
 TEST(SeasonsGreetingsBulletin, GivenLines) {
-  const auto ascii = readable(seasonsGreetingsBulletin.asciiLines);
-  const auto ansi = readable(seasonsGreetingsBulletin.ansiLines);
+  const auto ascii = readable(seasonsGreetingsBulletin().asciiLines);
+  const auto ansi = readable(seasonsGreetingsBulletin().ansiLines);
   EXPECT_EQ(widths(ascii), (std::vector<std::size_t>{76, 77, 77, 76}));
   ASSERT_EQ(ansi.size(), 4u);
   EXPECT_TRUE(ansi[0].starts_with("\033[2C\033[0;1;31m▄"));
@@ -159,7 +158,7 @@ TEST(SeasonsGreetingsBulletin, GivenLines) {
   EXPECT_TRUE(ansi[2].starts_with(" \033[0;31m▄"));
   EXPECT_TRUE(ansi[3].starts_with("  \033[31m▀"));
   EXPECT_TRUE(ansi[3].ends_with("\033[0m"));
-  EXPECT_EQ(readable(seasonsGreetingsBulletin.ripLines),
+  EXPECT_EQ(readable(seasonsGreetingsBulletin().ripLines),
             (std::vector<std::string>{
                 frameLine,
                 "!|=00000001|c04|Y04000800|@0E01Seasons Greetings|S0102|F161C04|F1K1A04",
@@ -176,11 +175,11 @@ TEST(SeasonsGreetingsBulletin, GivenLines) {
 }
 
 TEST(NewYearsDayBulletin, GivenLines) {
-  const auto ascii = readable(newYearsDayBulletin.asciiLines);
+  const auto ascii = readable(newYearsDayBulletin().asciiLines);
   ASSERT_EQ(ascii.size(), 5u);
   EXPECT_EQ(ascii[0], std::string(34, ' ') + "── Happy ──");
   EXPECT_EQ(widths(ascii), (std::vector<std::size_t>{45, 72, 71, 70, 70}));
-  EXPECT_EQ(readable(newYearsDayBulletin.ripLines),
+  EXPECT_EQ(readable(newYearsDayBulletin().ripLines),
             (std::vector<std::string>{
                 frameLine,
                 "!|=00000001|c0F|Y06000700|@3A06New Years Day|c0D|@3907New Years Day",
@@ -192,7 +191,7 @@ TEST(NewYearsDayBulletin, GivenLines) {
 // A cut inside a row is bridged by saving and restoring the cursor; any other
 // line starts a screen row of its own.
 TEST(NewYearsDayBulletin, PackedIntoFiveLinesOfAtMostEightyBytes) {
-  const auto& lines = newYearsDayBulletin.ansiLines;
+  const auto& lines = newYearsDayBulletin().ansiLines;
   ASSERT_EQ(lines.size(), 5u);
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -217,8 +216,8 @@ TEST(NewYearsDayBulletin, PackedIntoFiveLinesOfAtMostEightyBytes) {
 }
 
 TEST(CanadaDayBulletin, GivenLines) {
-  const auto ascii = readable(canadaDayBulletin.asciiLines);
-  const auto ansi = readable(canadaDayBulletin.ansiLines);
+  const auto ascii = readable(canadaDayBulletin().asciiLines);
+  const auto ansi = readable(canadaDayBulletin().ansiLines);
   ASSERT_EQ(ascii.size(), 5u);
   ASSERT_EQ(ansi.size(), 5u);
   EXPECT_EQ(ascii[0], "             ┌" + repeated("─", 19) + " Have a happy " + repeated("─", 20) + "┐");
@@ -237,7 +236,7 @@ TEST(CanadaDayBulletin, GivenLines) {
   }
   EXPECT_EQ(ansi[0], "\033[255D\033[13C\033[0;31m┌" + repeated("─", 19) + " \033[37mHave a happy \033[31m" +
                          repeated("─", 20) + "┐");
-  EXPECT_EQ(readable(canadaDayBulletin.ripLines),
+  EXPECT_EQ(readable(canadaDayBulletin().ripLines),
             (std::vector<std::string>{
                 frameLine + "|c0C",
                 "!|Y0A000500|@3C01Canada Day|S0604|F3X0X0C|F53180C|F66180C|F6Y160C",

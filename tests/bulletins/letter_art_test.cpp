@@ -15,16 +15,9 @@ TEST(LetterArt, LettersStandOneBlankApartAndWordsTheGivenGap) {
   EXPECT_EQ(artRows(tinyStyle, "AB C", 3), (std::vector<std::string>{"▄█      █", "█  ▀▀   ▀"}));
 }
 
-TEST(LetterArt, EachLettersCodeStandsBeforeItsFirstMarkOnTheRow) {
-  const std::vector<std::string> codes{"<a>", "<b>", "<c>"};
-  EXPECT_EQ(artRow(tinyStyle, "AB C", 3, 0, codes), "<a>▄█      <c>█");
-  EXPECT_EQ(artRow(tinyStyle, "AB C", 3, 1, codes), "<a>█  <b>▀▀   <c>▀");
-  EXPECT_EQ(artRow(tinyStyle, "AB C", 3, 1, {"", "<b>"}), "█  <b>▀▀   ▀");
-}
-
-TEST(LetterArt, CodesTakenInTurnRunOnAcrossWords) {
-  EXPECT_EQ(letterCount("CANADA DAY"), 9u);
-  EXPECT_EQ(codesInTurn({"r", "w"}, 5), (std::vector<std::string>{"r", "w", "r", "w", "r"}));
+TEST(LetterArt, TrimsBlanksAtTheEnd) {
+  EXPECT_EQ(trimTrailingBlanks("  ▄ ▄  "), "  ▄ ▄");
+  EXPECT_EQ(trimTrailingBlanks("   "), "");
 }
 
 TEST(LetterArt, CellsAreCharactersNotBytes) {

@@ -10,7 +10,7 @@ namespace {
 
 struct RipCase {
   const char* name;
-  const HolidayBulletin& bulletin;
+  const HolidayBulletin& (*bulletin)();
   std::vector<std::string> lines;
 };
 
@@ -42,7 +42,7 @@ const RipCase ripCases[] = {
 
 TEST(MovableRip, LinesAreWrittenExactly) {
   for (const RipCase& c : ripCases) {
-    EXPECT_EQ(c.bulletin.ripLines, c.lines) << c.name;
+    EXPECT_EQ(c.bulletin().ripLines, c.lines) << c.name;
   }
 }
 
@@ -62,9 +62,9 @@ std::string joinContinuations(const std::vector<std::string>& lines) {
 }
 
 TEST(MovableRip, ContinuedTitlesReadWhole) {
-  const std::string victoria = joinContinuations(victoriaDayBulletin.ripLines);
+  const std::string victoria = joinContinuations(victoriaDayBulletin().ripLines);
   EXPECT_NE(victoria.find("|@4H0DVictoria Day|c0A"), std::string::npos);
-  const std::string labour = joinContinuations(labourDayBulletin.ripLines);
+  const std::string labour = joinContinuations(labourDayBulletin().ripLines);
   EXPECT_NE(labour.find("|@2W09L a b o r  D a y|c0B"), std::string::npos);
 }
 

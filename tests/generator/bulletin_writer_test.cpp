@@ -16,6 +16,7 @@ const HolidayBulletin fixture = {
     {"  ascii \xdb one", "ascii two"},
     {"\033[1;31mansi\033[0m"},
     {"!|c0F|@0101rip\\", " rest|#|#|#"},
+    {"\033[1;31mansi\033[0m"},
 };
 
 Settings allThree(const char* clearScreen) { return {"Day.Ans", "Day.Asc", "Day.Rip", clearScreen}; }
@@ -57,6 +58,17 @@ TEST(WriteHolidayBulletins, WritesEachConfiguredFormatWithItsFirstLine) {
   writeHolidayBulletins(fixture, allThree("N"));
   EXPECT_EQ(contentsOf("Day.Ans"), "\033[1;31mansi\033[0m\r\n");
   EXPECT_EQ(contentsOf("Day.Rip"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
+}
+
+// Rows placed by cursor positioning are drawn one row lower below the prologue.
+TEST(WriteHolidayBulletins, ThePrologueTakesTheLinesDrawnBelowIt) {
+  const HolidayBulletin packed = {{"ascii"}, {"\033[2;1Hansi"}, {"!|#|#|#"}, {"\033[3;1Hansi"}};
+  ScratchDirectory scratch;
+  writeHolidayBulletins(packed, allThree("y"));
+  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\r\n\033[3;1Hansi\r\n");
+  writeHolidayBulletins(packed, allThree("N"));
+  EXPECT_EQ(contentsOf("Day.Ans"), "\033[2;1Hansi\r\n");
+  EXPECT_EQ(contentsOf("Day.Asc"), "ascii\r\n");
 }
 
 TEST(WriteHolidayBulletins, SkipsEmptyPathsAndWritesInOrder) {

@@ -45,11 +45,11 @@ class GeneratorRunTest : public ::testing::Test {
 
 TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
   const std::map<Holiday, const HolidayBulletin*> bulletins = {
-      {Holiday::Anniversary, &anniversaryBulletin}, {Holiday::RemembranceDay, &remembranceDayBulletin},
-      {Holiday::SeasonsGreetings, &seasonsGreetingsBulletin}, {Holiday::NewYearsDay, &newYearsDayBulletin},
-      {Holiday::CanadaDay, &canadaDayBulletin}, {Holiday::Easter, &easterBulletin},
-      {Holiday::LabourDay, &labourDayBulletin}, {Holiday::Thanksgiving, &thanksgivingBulletin},
-      {Holiday::VictoriaDay, &victoriaDayBulletin}, {Holiday::CivicHoliday, &civicHolidayBulletin},
+      {Holiday::Anniversary, &anniversaryBulletin()}, {Holiday::RemembranceDay, &remembranceDayBulletin()},
+      {Holiday::SeasonsGreetings, &seasonsGreetingsBulletin()}, {Holiday::NewYearsDay, &newYearsDayBulletin()},
+      {Holiday::CanadaDay, &canadaDayBulletin()}, {Holiday::Easter, &easterBulletin()},
+      {Holiday::LabourDay, &labourDayBulletin()}, {Holiday::Thanksgiving, &thanksgivingBulletin()},
+      {Holiday::VictoriaDay, &victoriaDayBulletin()}, {Holiday::CivicHoliday, &civicHolidayBulletin()},
   };
   std::vector<std::pair<std::string, Holiday>> days = {
       {"07-08-2005", Holiday::Anniversary},     {"11-11-1990", Holiday::RemembranceDay},
@@ -63,7 +63,7 @@ TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
     ASSERT_EQ(run(date.c_str()), 0) << date;
     const HolidayBulletin& bulletin = *bulletins.at(holiday);
     EXPECT_EQ(contentsOf("day.asc"), fileOf("", bulletin.asciiLines)) << date;
-    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J", bulletin.ansiLines)) << date;
+    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J", bulletin.ansiLinesBelowPrologue)) << date;
     EXPECT_EQ(contentsOf("Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
   }
   EXPECT_FALSE(fs::exists("ERRORS.DAT"));

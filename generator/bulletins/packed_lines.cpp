@@ -1,47 +1,12 @@
-#include "ansi_art.h"
+#include "packed_lines.h"
+
+#include "letter_art.h"
 
 #include <algorithm>
 
 namespace jubilaire {
 
-std::string blanksAsCursorForward(std::string_view cells) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < cells.size()) {
-    const std::size_t runEnd = std::min(cells.find_first_not_of(' ', i), cells.size());
-    const std::size_t run = runEnd - i;
-    if (run >= 5) {
-      out += "\033[" + std::to_string(run) + "C";
-    } else if (run > 0) {
-      out.append(run, ' ');
-    } else {
-      out += cells[i];
-    }
-    i = run > 0 ? runEnd : i + 1;
-  }
-  return out;
-}
-
-std::string trimBlanks(std::string_view cells) {
-  const std::size_t first = cells.find_first_not_of(' ');
-  return first == std::string_view::npos ? "" : trimTrailingBlanks(cells.substr(first));
-}
-
-std::string trimTrailingBlanks(std::string_view cells) {
-  const std::size_t last = cells.find_last_not_of(' ');
-  return std::string(last == std::string_view::npos ? "" : cells.substr(0, last + 1));
-}
-
-std::vector<std::string> asciiArtLines(const LetterStyle& style, std::string_view text, int wordGap,
-                                       std::size_t indent) {
-  std::vector<std::string> lines;
-  for (const auto& row : artRows(style, text, wordGap)) {
-    lines.push_back(std::string(indent, ' ') + trimTrailingBlanks(row));
-  }
-  return lines;
-}
-
-std::string ansiArtRow(std::string_view cells) { return blanksAsCursorForward(trimBlanks(cells)); }
+std::string rowPosition(int row) { return "\033[" + std::to_string(row) + ";1H"; }
 
 namespace {
 

@@ -1,20 +1,9 @@
-#include "ansi_art.h"
+#include "packed_lines.h"
 
 #include <gtest/gtest.h>
 
 namespace jubilaire {
 namespace {
-
-TEST(AnsiArt, FiveOrMoreBlanksBecomeACursorForward) {
-  EXPECT_EQ(blanksAsCursorForward("█    █     █\033[31m      ▀ "), "█    █\033[5C█\033[31m\033[6C▀ ");
-  EXPECT_EQ(blanksAsCursorForward("     "), "\033[5C");
-}
-
-TEST(AnsiArt, TrimsBlanksAtTheEnds) {
-  EXPECT_EQ(trimBlanks("  ▄ ▄  "), "▄ ▄");
-  EXPECT_EQ(trimTrailingBlanks("  ▄ ▄  "), "  ▄ ▄");
-  EXPECT_EQ(trimBlanks("   "), "");
-}
 
 std::size_t cellCount(const std::string& line) {
   std::size_t count = 0;
@@ -24,7 +13,7 @@ std::size_t cellCount(const std::string& line) {
   return count;
 }
 
-TEST(AnsiArt, PackedLinesBridgeCutsInsideARow) {
+TEST(PackedLines, PackedLinesBridgeCutsInsideARow) {
   const std::string row(70, 'x');
   const auto lines = packLines("\033[2;1H" + row + "█\033[31m" + row + "\033[3;1H" + row + "\033[0m");
   for (const auto& line : lines) {
@@ -37,7 +26,7 @@ TEST(AnsiArt, PackedLinesBridgeCutsInsideARow) {
                    }));
 }
 
-TEST(AnsiArt, PackedRowIsNeverCutBeforeItsFirstMark) {
+TEST(PackedLines, PackedRowIsNeverCutBeforeItsFirstMark) {
   const std::string row(70, 'x');
   EXPECT_EQ(packLines("\033[2;1H" + row + "\033[3;1H\033[9C\033[0;35my"),
             (std::vector<std::string>{"\033[2;1H" + row, "\033[3;1H\033[9C\033[0;35my"}));

@@ -1,0 +1,123 @@
+#include "bulletin_layout.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace jubilaire {
+
+namespace {
+
+constexpr int screenColumns = 80;
+
+bool shownIn(Shown shown, TextFormat format) {
+  return shown == Shown::Both || (shown == Shown::AsciiOnly) == (format == TextFormat::Ascii);
+}
+
+[[noreturn]] void malformed(const BulletinDescription& description, const std::string& problem) {
+  throw std::invalid_argument("The " + description.name + " bulletin " + problem);
+}
+
+int width(const std::string& text) { return static_cast<int>(textCells(text).size()); }
+
+// One letter's row `row` as a piece from its first mark to its last, if it has any.
+void addLetterRow(const Art& art, std::size_t row, int letter, int column, const std::vector<std::string>& cells,
+                  std::vector<PlacedPiece>& pieces) {
+  const auto marked = [](const std::string& cell) { return cell != " "; };
+  const auto first = std::ranges::find_if(cells, marked);
+  if (first == cells.end()) return;
+  const auto last = std::find_if(cells.rbegin(), cells.rend(), marked).base();
+  std::string text;
+  for (auto cell = first; cell != last; ++cell) text += *cell;
+  const auto& colours = art.colours[row];
+  const Piece piece{art.row + static_cast<int>(row), column + static_cast<int>(first - cells.begin()), text,
+                    colours[static_cast<std::size_t>(letter) % colours.size()], art.background, art.shown};
+  pieces.push_back({piece, colours.size() > 1});
+}
+
+// The art's letters, each of its rows a piece of its own.
+void addLetters(const BulletinDescription& description, const Art& art, int shift, std::vector<PlacedPiece>& pieces) {
+  if (art.colours.size() != art.style->rowCount ||
+      std::ranges::any_of(art.colours, [](const auto& colours) { return colours.empty(); })) {
+    malformed(description, "needs colours for each of its art rows");
+  }
+  int column = art.column + shift;
+  int letter = 0;
+  bool wordBreak = false;
+  for (const char c : art.words) {
+    if (c == ' ') {
+      wordBreak = true;
+      continue;
+    }
+    const auto glyph = art.style->glyphs.find(c);
+    if (glyph == art.style->glyphs.end()) {
+      malformed(description, "draws a letter its style lacks: '" + std::string(1, c) + "'");
+    }
+    column += letter == 0 ? 0 : (wordBreak ? art.wordGap : 1);
+    for (std::size_t row = 0; row < glyph->second.size(); ++row) {
+      addLetterRow(art, row, letter, column, textCells(glyph->second[row]), pieces);
+    }
+    column += width(glyph->second.at(0));
+    wordBreak = false;
+    ++letter;
+  }
+}
+
+std::vector<PlacedPiece> placedPieces(const BulletinDescription& description, TextFormat format) {
+  std::vector<PlacedPiece> pieces;
+  for (const Piece& piece : description.pieces) {
+    if (shownIn(piece.shown, format)) pieces.push_back({piece});
+  }
+  for (const Art& art : description.art) {
+    if (shownIn(art.shown, format)) {
+      addLetters(description, art, format == TextFormat::Ansi ? art.ansiShift : 0, pieces);
+    }
+  }
+  return pieces;
+}
+
+// The row's pieces in column order, each on the screen and clear of the one before.
+std::vector<PlacedPiece> rowPieces(const BulletinDescription& description, const std::vector<PlacedPiece>& pieces,
+                                   int row) {
+  std::vector<PlacedPiece> out;
+  std::ranges::copy_if(pieces, std::back_inserter(out), [row](const PlacedPiece& p) { return p.piece.row == row; });
+  std::ranges::sort(out, {}, [](const PlacedPiece& p) { return p.piece.column; });
+  int free = 1;
+  for (const PlacedPiece& p : out) {
+    const int end = p.piece.column + width(p.piece.text) - 1;
+    if (p.piece.column < free || end > screenColumns) {
+      malformed(description, "places \"" + p.piece.text + "\" on row " + std::to_string(row) +
+                                 " over another piece or off the screen");
+    }
+    free = end + 1;
+  }
+  return out;
+}
+
+int lastRow(const BulletinDescription& description) {
+  int last = 0;
+  for (const auto format : {TextFormat::Ascii, TextFormat::Ansi}) {
+    for (const PlacedPiece& p : placedPieces(description, format)) {
+      if (p.piece.row < 1) malformed(description, "places \"" + p.piece.text + "\" above the screen");
+      last = std::max(last, p.piece.row);
+    }
+  }
+  return last;
+}
+
+}  // namespace
+
+std::vector<LaidRow> laidOutRows(const BulletinDescription& description, TextFormat format) {
+  const std::vector<PlacedPiece> pieces = placedPieces(description, format);
+  const std::vector<PlacedPiece> ansiPieces = placedPieces(description, TextFormat::Ansi);
+  std::vector<LaidRow> rows;
+  const int last = lastRow(description);
+  for (int row = 1; row <= last; ++row) {
+    LaidRow laid{row, rowPieces(description, pieces, row)};
+    const bool ansiOnly = laid.pieces.empty() && !rowPieces(description, ansiPieces, row).empty();
+    if (format == TextFormat::Ansi || !ansiOnly) rows.push_back(std::move(laid));
+  }
+  return rows;
+}
+
+}  // namespace jubilaire

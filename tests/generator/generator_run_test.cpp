@@ -188,7 +188,7 @@ TEST_F(GeneratorRunTest, TheRulesCalendarRefusesNoYear) {
   EXPECT_FALSE(fs::exists("day.asc"));
   fs::remove("ERRORS.DAT");
   EXPECT_EQ(run("05-18-2026", Calendar::Rules), 0);
-  EXPECT_EQ(contentsOf("day.asc"), fileOf("", victoriaDayBulletin.asciiLines));
+  EXPECT_EQ(contentsOf("day.asc"), fileOf("", victoriaDayBulletin().asciiLines));
   EXPECT_EQ(row(14).substr(2, 11), toCp437("■ Finished."));
   EXPECT_EQ(run("12-23-2026", Calendar::Rules), 0);
   EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-23-2026.\r\n");

@@ -20,4 +20,4 @@ echo "== Files written =="
 ls -l BBS/MISC
 echo "== BBS/MISC/JUBLDT.ASC =="
 iconv -f CP437 -t UTF-8 BBS/MISC/JUBLDT.ASC
-echo "(Without --calendar=rules the calendar ends with 2020, as specified: JUBL would refuse today with Error 2.)"
+echo "(Without --calendar=rules the built-in calendar ends with 2020: JUBL would refuse today with Error 2.)"

@@ -16,11 +16,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"; dpkg -r jubilaire >/dev/null 2>&1 || true' EXIT
 dpkg -i "$deb"
 # --version does nothing but print its line: the directory stays empty.
-shown=$(cd "$scratch" && jubl --version)
+shown=$(cd "$scratch" && jubl --version) || { echo "FAIL: jubl --version exited with $?"; exit 1; }
 [ "$(wc -l <<<"$shown")" = 1 ] && grep -q "Jubilaire $version" <<<"$shown" ||
   { echo "FAIL: jubl --version printed: $shown"; exit 1; }
 [ -z "$(ls -A "$scratch")" ] || { echo "FAIL: jubl --version wrote $(ls -A "$scratch")"; exit 1; }
-[ "$(man -w jubl)" = /usr/share/man/man1/jubl.1.gz ] || { echo "FAIL: man -w jubl: $(man -w jubl)"; exit 1; }
+page=$(man -w jubl) && [ "$page" -ef /usr/share/man/man1/jubl.1.gz ] ||
+  { echo "FAIL: man -w jubl found '${page:-}', not the package's page"; exit 1; }
 
 examples=/usr/share/doc/jubilaire/examples
 systemd-analyze verify "$examples/jubl.service" "$examples/jubl.timer"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build, stripped, into a temporary prefix and checks the tree, the
-# manual pages and that nothing installed points back into the build or source tree.
+# Installs the build, stripped, into a temporary prefix and checks the tree and the
+# manual pages.
 # Usage: install_test.sh BUILD_DIR PROGRAM...
 set -u
 build_dir=$1
@@ -41,11 +41,17 @@ for program in "${programs[@]}"; do
   expect_link "$prefix/bin" "$program"
   [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
 done
+# Stripped, and nothing points back into the build or source tree: no run path, no
+# absolute link, no text file naming them. (Sanitizer builds keep source names in
+# their reports' data, so binaries are not searched for names.)
 for program in "${programs[@]}" jubl-preview; do
   readelf -S "$prefix/bin/$program" | grep -q -E '\.(symtab|debug_info)\b' && fail "$program is not stripped"
+  readelf -d "$prefix/bin/$program" | grep -q -E '\((RPATH|RUNPATH)\)' && fail "$program has a run path"
 done
+absolute_links=$(find "$prefix" -type l -lname '/*')
+[ -z "$absolute_links" ] || fail "absolute links: $absolute_links"
 for tree in "$build_dir" "$source_dir"; do
-  grep -r -l -F "$tree" "$prefix" && fail "installed files name $tree"
+  grep -r -l -I -F "$tree" "$prefix" && fail "installed files name $tree"
 done
 
 # The installed links run the programs: with no JUBLDT.DAT, JUBL logs an Error 1;

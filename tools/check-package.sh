@@ -10,7 +10,7 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-package/CP
 deb=build-package/jubilaire_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: $deb was not made"; exit 1; }
 
-lintian --fail-on error --info "$deb"
+lintian --fail-on error --display-info "$deb"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"; dpkg -r jubilaire >/dev/null 2>&1 || true' EXIT

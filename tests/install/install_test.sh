@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks the tree and the manual pages.
+# Installs the build, stripped, into a temporary prefix and checks the tree and the
+# manual pages.
 # Usage: install_test.sh BUILD_DIR PROGRAM...
 set -u
 build_dir=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 shift
 programs=("$@")
 
-for tool in man:man-db groff:groff-base; do
+for tool in man:man-db groff:groff-base readelf:binutils; do
   command -v "${tool%%:*}" >/dev/null 2>&1 && continue
   if [ "${CI:-}" = true ]; then
     echo "FAIL: ${tool%%:*} is missing (Debian package ${tool#*:})"
@@ -25,7 +27,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+cmake --install "$build_dir" --prefix "$prefix" --strip >/dev/null || fail "cmake --install --strip failed"
 
 # expect_link DIR NAME: DIR/NAME exists and DIR/lower-case NAME links to it.
 expect_link() {
@@ -38,6 +40,18 @@ expect_link() {
 for program in "${programs[@]}"; do
   expect_link "$prefix/bin" "$program"
   [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
+done
+# Stripped, and nothing points back into the build or source tree: no run path, no
+# absolute link, no text file naming them. (Sanitizer builds keep source names in
+# their reports' data, so binaries are not searched for names.)
+for program in "${programs[@]}" jubl-preview; do
+  readelf -S "$prefix/bin/$program" | grep -q -E '\.(symtab|debug_info)\b' && fail "$program is not stripped"
+  readelf -d "$prefix/bin/$program" | grep -q -E '\((RPATH|RUNPATH)\)' && fail "$program has a run path"
+done
+absolute_links=$(find "$prefix" -type l -lname '/*')
+[ -z "$absolute_links" ] || fail "absolute links: $absolute_links"
+for tree in "$build_dir" "$source_dir"; do
+  grep -r -l -I -F "$tree" "$prefix" && fail "installed files name $tree"
 done
 
 # The installed links run the programs: with no JUBLDT.DAT, JUBL logs an Error 1;
@@ -54,16 +68,16 @@ mkdir "$scratch/run"
 
 man1="$prefix/share/man/man1"
 for page in JUBL JUBLCFG jubl-preview; do
-  [ "$page" = jubl-preview ] || expect_link "$man1" "$page.1"
-  for name in "$page.1" "$(printf %s "$page" | tr '[:upper:]' '[:lower:]').1"; do
+  [ "$page" = jubl-preview ] || expect_link "$man1" "$page.1.gz"
+  for name in "$page.1.gz" "$(printf %s "$page" | tr '[:upper:]' '[:lower:]').1.gz"; do
     rendered=$(MANWIDTH=80 man --warnings=w -l "$man1/$name" 2>"$scratch/warnings")
     [ -s "$scratch/warnings" ] && fail "man -l $name warns: $(cat "$scratch/warnings")"
     grep -q -i "^$page(1)" <<<"$rendered" || fail "man -l $name shows no $page(1) header"
     grep -q '^EXIT STATUS' <<<"$rendered" || fail "man -l $name has no EXIT STATUS section"
   done
   if command -v mandoc >/dev/null 2>&1; then
-    lint=$(mandoc -T lint "$man1/$page.1" 2>&1) || fail "mandoc -T lint $page.1: $lint"
-    [ -z "$lint" ] || fail "mandoc -T lint $page.1: $lint"
+    lint=$(mandoc -T lint "$man1/$page.1.gz" 2>&1) || fail "mandoc -T lint $page.1.gz: $lint"
+    [ -z "$lint" ] || fail "mandoc -T lint $page.1.gz: $lint"
   fi
 done
 
@@ -71,7 +85,9 @@ installed=$(cd "$prefix" && find . ! -type d | sort)
 expected=$( { for p in "${programs[@]}"; do
   echo "./bin/$p"; echo "./bin/$(printf %s "$p" | tr '[:upper:]' '[:lower:]')"; done
   echo ./bin/jubl-preview
-  printf './share/man/man1/%s\n' JUBL.1 jubl.1 JUBLCFG.1 jublcfg.1 jubl-preview.1; } | sort)
+  printf './share/man/man1/%s.1.gz\n' JUBL jubl JUBLCFG jublcfg jubl-preview
+  printf './share/doc/jubilaire/%s\n' README.md boards.md copyright changelog.gz \
+    examples/jubl.crontab examples/jubl.service examples/jubl.timer; } | sort)
 [ "$installed" = "$expected" ] || fail "installed tree differs: $(diff <(echo "$expected") <(echo "$installed") | tail -n +2)"
 
 if [ "$failures" -gt 0 ]; then

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up and runs every test: installs the Debian packages the build and the tests
+# need when they are missing, then runs the default workflow with no test skipped.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/tools/install-packages.sh" \
+  cmake ninja-build g++ libgtest-dev libgmock-dev \
+  tmux faketime libfaketime libvterm-dev pkg-config \
+  man-db groff-base mandoc binutils
+# A test that finds its tool missing then fails instead of reporting itself skipped.
+export CI=true
+cd "$top"
+cmake --workflow --preset default

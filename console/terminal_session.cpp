@@ -32,7 +32,7 @@ constexpr char enterAlternateScreen[] = "\033[?1049h";
 constexpr char leaveAlternateScreen[] = "\033[?1049l";
 constexpr char cancelSequence[] = "\x18";
 // The programs draw from the top left, so below the form is below row 23.
-constexpr char belowTheForm[] = "\x1b[23;1H\r\n";
+constexpr char belowTheForm[] = "\033[23;1H\r\n";
 static_assert(TerminalSession::minimumRows == 23);
 // For a signal: first cancels any half-sent sequence, last starts a fresh line
 // for the shell below the form, or goes back to the earlier screen, whose cursor

@@ -152,7 +152,7 @@ TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_EQ(modes().c_lflag, before_.c_lflag);
   // The modes are back first, so the terminal turns the line feed into CR LF.
-  EXPECT_EQ(sent(), "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[23;1H\r\r\n");
+  EXPECT_EQ(sent(), "\x18\033[0m\033[0 q\033[?25h\033[23;1H\r\r\n");
   kill(child, SIGCONT);
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

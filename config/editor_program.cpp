@@ -78,7 +78,7 @@ void checkTerminal(int inputFd, int outputFd) {
 // The errno of a failed write of the screen, once the form is done.
 int editOnTerminal(int inputFd, int outputFd) {
   checkTerminal(inputFd, outputFd);
-  TerminalSession session(inputFd, outputFd);
+  TerminalSession session(inputFd, outputFd, {.minimumColumns = formColumns, .minimumRows = formBottomRow});
   TerminalDisplay display(outputFd);
   Console* shown = nullptr;
   const TypeAhead typeAhead = isatty(inputFd) ? TypeAhead::Waiting : TypeAhead::InTurn;

@@ -6,9 +6,9 @@
 #include "colors.h"
 #include "cp437.h"
 #include "form_fields.h"
-#include "letter_art.h"
 #include "logo.h"
 #include "support_board.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 namespace {

@@ -2,6 +2,7 @@
 #include "heavy_style.h"
 #include "rendered_bulletin.h"
 #include "support_board.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 

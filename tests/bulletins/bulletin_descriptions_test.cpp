@@ -2,6 +2,7 @@
 #include "bulletin_layout.h"
 #include "bulletins.h"
 #include "rendered_bulletin.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "four_row_style.h"
 #include "heavy_style.h"
 #include "three_row_style.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 

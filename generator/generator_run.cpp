@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "calendar.h"
 #include "cp437.h"
 #include "error_log.h"
 #include "file_system.h"
-#include "holiday_bulletins.h"
 #include "settings.h"
 #include "startup_screen.h"
 

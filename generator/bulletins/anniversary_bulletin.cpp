@@ -1,4 +1,4 @@
-#include "bulletins.h"
+#include "all_bulletins.h"
 #include "heavy_style.h"
 #include "rendered_bulletin.h"
 #include "support_board.h"

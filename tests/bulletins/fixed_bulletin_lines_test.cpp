@@ -1,5 +1,5 @@
+#include "all_bulletins.h"
 #include "ansi_screen.h"
-#include "bulletins.h"
 #include "support_board.h"
 #include "utf8_cells.h"
 

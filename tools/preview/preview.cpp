@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "clock.h"
 #include "command_line.h"
 #include "file_system.h"
-#include "holiday_bulletins.h"
 #include "holiday_names.h"
 #include "preview_date.h"
 #include "program_arguments.h"

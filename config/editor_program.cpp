@@ -102,7 +102,7 @@ int failed(std::string_view message, int status = failureStatus) {
 
 }  // namespace
 
-int runEditorProgram(const std::vector<std::string>& arguments, int inputFd, int outputFd) {
+int runJublcfg(const std::vector<std::string>& arguments, int inputFd, int outputFd) {
   int status = 0;
   if (!readCommandLine(jublcfg, arguments, std::cout, std::cerr, status)) return status;
   try {

@@ -27,6 +27,8 @@ void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string ans = "C:\\BBS\\MISC\\JUBLDT.ANS";
 
+// The cases keep their hand layout.
+// clang-format off
 const EditCase editCases[] = {
     {"LengthZeroIsOneCell", 40, 0, "AB", "", oneByOne({enterKey}), "A", 13, 0, 40},
     {"LengthAbove80Is80Cells", 1, 100, std::string(90, 'x'), "", oneByOne({enterKey}), std::string(80, 'x'), 13, 0,
@@ -63,6 +65,7 @@ const EditCase editCases[] = {
     {"ControlCodesCountAsExitKeys", 40, 5, "AB", "", oneByOne({Key{9, 0}}), "AB", 9},
     {"EmptyResultGivesExitKey0", 40, 5, "AB", "", oneByOne({backspaceKey, backspaceKey, tabKey}), "", 0},
 };
+// clang-format on
 
 class EditsAField : public testing::TestWithParam<EditCase> {};
 

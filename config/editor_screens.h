@@ -7,8 +7,8 @@
 
 namespace jubilaire {
 
-// The form's frame spans the screen's width and ends on its bottom row: the
-// cells that a terminal must show for the editor.
+// The form's frame spans the screen's width and rows 1 to 23: the cells that a
+// terminal must show for the editor.
 inline constexpr int formColumns = Screen::columns;
 inline constexpr int formBottomRow = 23;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bulletins.h"
+#include "all_bulletins.h"
 
 namespace {
 

@@ -78,7 +78,7 @@ void checkTerminal(int inputFd, int outputFd) {
 // The errno of a failed write of the screen, once the form is done.
 int editOnTerminal(int inputFd, int outputFd) {
   checkTerminal(inputFd, outputFd);
-  TerminalSession session(inputFd, outputFd);
+  TerminalSession session(inputFd, outputFd, {.minimumColumns = formColumns, .minimumRows = formBottomRow});
   TerminalDisplay display(outputFd);
   Console* shown = nullptr;
   const TypeAhead typeAhead = isatty(inputFd) ? TypeAhead::Waiting : TypeAhead::InTurn;
@@ -102,7 +102,7 @@ int failed(std::string_view message, int status = failureStatus) {
 
 }  // namespace
 
-int runEditorProgram(const std::vector<std::string>& arguments, int inputFd, int outputFd) {
+int runJublcfg(const std::vector<std::string>& arguments, int inputFd, int outputFd) {
   int status = 0;
   if (!readCommandLine(jublcfg, arguments, std::cout, std::cerr, status)) return status;
   try {

@@ -6,9 +6,9 @@
 #include "colors.h"
 #include "cp437.h"
 #include "form_fields.h"
-#include "letter_art.h"
 #include "logo.h"
 #include "support_board.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 namespace {
@@ -95,7 +95,7 @@ void centerText(Console& console, std::string_view text) {
 void drawFormScreen(Console& console) {
   console.setColor(lightGrey, black);
   console.clear();
-  drawBox(console, {1, 1, formBottomRow, 80}, Shading::Raised);
+  drawBox(console, {1, 1, formBottomRow, formColumns}, Shading::Raised);
   drawBox(console, {2, 2, 10, 46}, Shading::Sunken);
   drawBox(console, {2, 48, 10, 79}, Shading::Sunken);
   for (int row = 2; row <= 10; ++row) printAt(console, row, 47, white, " ");

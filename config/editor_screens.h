@@ -3,13 +3,14 @@
 #include <string_view>
 
 #include "console.h"
-#include "terminal_session.h"
+#include "screen.h"
 
 namespace jubilaire {
 
-// The form's frame ends on the last row that a terminal must have for the
-// editor.
-inline constexpr int formBottomRow = TerminalSession::minimumRows;
+// The form's frame spans the screen's width and rows 1 to 23: the cells that a
+// terminal must show for the editor.
+inline constexpr int formColumns = Screen::columns;
+inline constexpr int formBottomRow = 23;
 
 // Prints `text` centred on the cursor's row in the current colour; the cursor
 // goes on to column 1 of the next row.

@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
   jubilaire::reportBrokenPipes();
-  return jubilaire::runEditorProgram(jubilaire::argumentsOf(argc, argv), STDIN_FILENO, STDOUT_FILENO);
+  return jubilaire::runJublcfg(jubilaire::argumentsOf(argc, argv), STDIN_FILENO, STDOUT_FILENO);
 }

@@ -16,6 +16,7 @@ enum ScanCode : unsigned char {
   backspaceScan = 14,
   tabScan = 15,  // Shift-Tab too, with character code 0
   altQScan = 16,
+  altAScan = 30,
   enterScan = 28,
   f1Scan = 59,
   f2Scan = 60,
@@ -32,6 +33,7 @@ enum ScanCode : unsigned char {
   pageUpScan = 73,
   leftScan = 75,
   rightScan = 77,
+  altBackslashScan = 43,
   endScan = 79,
   downScan = 80,
   pageDownScan = 81,

@@ -73,8 +73,9 @@ struct KeyRow {
 // The keys Alt combines with, as runs of neighbouring keys on a PC keyboard; with
 // Alt, the digit row gives the codes from 120 on.
 constexpr KeyRow altKeyRows[] = {
-    {"qwertyuiop[]", altQScan}, {"QWERTYUIOP{}", altQScan}, {"asdfghjkl;'`", 30}, {"ASDFGHJKL:\"~", 30},
-    {"\\zxcvbnm,./", 43}, {"|ZXCVBNM<>?", 43},  {"1234567890-=", altDigitsScan}, {"!@#$%^&*()_+", altDigitsScan},
+    {"qwertyuiop[]", altQScan},      {"QWERTYUIOP{}", altQScan},         {"asdfghjkl;'`", altAScan},
+    {"ASDFGHJKL:\"~", altAScan},     {"\\zxcvbnm,./", altBackslashScan}, {"|ZXCVBNM<>?", altBackslashScan},
+    {"1234567890-=", altDigitsScan}, {"!@#$%^&*()_+", altDigitsScan},
 };
 
 enum class Outcome { Key, Ignored, Partial };

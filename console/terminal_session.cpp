@@ -6,7 +6,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <string>
@@ -16,39 +15,19 @@
 namespace jubilaire {
 namespace {
 
-// The parts joined into one run of bytes when compiling, with no terminating zero.
-template <std::size_t... Sizes>
-constexpr std::array<char, (Sizes + ...) - sizeof...(Sizes)> joined(const char (&... parts)[Sizes]) {
-  std::array<char, (Sizes + ...) - sizeof...(Sizes)> bytes{};
-  std::size_t at = 0;
-  for (const std::string_view part : {std::string_view(parts, Sizes - 1)...})
-    for (const char byte : part) bytes[at++] = byte;
-  return bytes;
-}
-
 // Default colours, the terminal's own cursor shape and a visible cursor.
 constexpr char resetString[] = "\033[0m\033[0 q\033[?25h";
 constexpr char enterAlternateScreen[] = "\033[?1049h";
 constexpr char leaveAlternateScreen[] = "\033[?1049l";
 constexpr char cancelSequence[] = "\x18";
-// The programs draw from the top left, so below the form is below row 23.
-constexpr char belowTheForm[] = "\x1b[23;1H\r\n";
-static_assert(TerminalSession::minimumRows == 23);
-// For a signal: first cancels any half-sent sequence, last starts a fresh line
-// for the shell below the form, or goes back to the earlier screen, whose cursor
-// comes back too.
-constexpr auto restoreForShell = joined(cancelSequence, resetString, belowTheForm);
-constexpr auto restoreForEarlierScreen = joined(cancelSequence, resetString, leaveAlternateScreen);
-constexpr std::string_view restoreStrings[] = {
-    {restoreForShell.data(), restoreForShell.size()},
-    {restoreForEarlierScreen.data(), restoreForEarlierScreen.size()},
-};
 
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // What the signal handlers need, set up before they are installed.
 volatile sig_atomic_t signalOutputFd = -1;
-volatile sig_atomic_t signalRestore = 0;
+char signalRestore[64];
+volatile sig_atomic_t signalRestoreLength = 0;
+volatile sig_atomic_t signalAlternateScreen = 0;
 volatile sig_atomic_t signalInputFd = -1;
 termios savedModes{};
 termios sessionModes{};
@@ -61,13 +40,13 @@ void sendBytes(int fd, std::string_view bytes) {
 // Async-signal-safe, as are the two below.
 void giveTerminalBack() {
   if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &savedModes);
-  if (signalOutputFd >= 0) sendBytes(signalOutputFd, restoreStrings[signalRestore]);
+  if (signalOutputFd >= 0) sendBytes(signalOutputFd, {signalRestore, static_cast<std::size_t>(signalRestoreLength)});
 }
 
 // The wake byte has the whole screen drawn again, as after a resize.
 void takeTerminalAgain() {
   if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &sessionModes);
-  if (signalOutputFd >= 0 && signalRestore == 1) sendBytes(signalOutputFd, enterAlternateScreen);
+  if (signalOutputFd >= 0 && signalAlternateScreen) sendBytes(signalOutputFd, enterAlternateScreen);
   if (resizeWrite >= 0) sendBytes(resizeWrite, "\1");
 }
 
@@ -109,13 +88,22 @@ extern "C" void noteResize(int) {
 
 void fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
 
-void checkSize(int outputFd) {
+void checkSize(int outputFd, const SessionOptions& options) {
   winsize size{};
   if (ioctl(outputFd, TIOCGWINSZ, &size) != 0) return;
   if (size.ws_col == 0 && size.ws_row == 0) return;  // a terminal that does not know its size
-  if (size.ws_col < TerminalSession::minimumColumns || size.ws_row < TerminalSession::minimumRows) {
-    throw TerminalTooSmall(size.ws_col, size.ws_row);
+  if (size.ws_col < options.minimumColumns || size.ws_row < options.minimumRows) {
+    throw TerminalTooSmall(size.ws_col, size.ws_row, options.minimumColumns, options.minimumRows);
   }
+}
+
+// For a signal: first cancels any half-sent sequence, last goes back to the
+// earlier screen, whose cursor comes back too, or starts a fresh line for the
+// shell below the rows that the program draws on from the top left.
+std::string restoreOnSignal(const SessionOptions& options) {
+  const std::string below =
+      options.minimumRows > 0 ? "\033[" + std::to_string(options.minimumRows) + ";1H\r\n" : "\r\n";
+  return std::string(cancelSequence) + resetString + (options.alternateScreen ? leaveAlternateScreen : below);
 }
 
 termios rawModes(termios modes) {
@@ -129,18 +117,18 @@ termios rawModes(termios modes) {
 
 }  // namespace
 
-TerminalTooSmall::TerminalTooSmall(int columns, int rows)
+TerminalTooSmall::TerminalTooSmall(int columns, int rows, int neededColumns, int neededRows)
     : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
-                         " rows; at least " + std::to_string(TerminalSession::minimumColumns) + " columns and " +
-                         std::to_string(TerminalSession::minimumRows) + " rows are needed") {}
+                         " rows; at least " + std::to_string(neededColumns) + " columns and " +
+                         std::to_string(neededRows) + " rows are needed") {}
 
 // The handlers come before the changes they undo.
 TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions options) {
-  if (options.checkSize) checkSize(outputFd);
+  checkSize(outputFd, options);
   try {
     openResizePipe();
     installSignalHandlers();
-    resetOutputAtEnd(outputFd, options.alternateScreen);
+    resetOutputAtEnd(outputFd, options);
     enterRawMode(inputFd);
   } catch (...) {
     undoAll();
@@ -160,16 +148,17 @@ void TerminalSession::undoAll() {
 // Only a terminal is sent the reset; the program's own display has put the
 // closing screen there first. On a screen of its own the earlier screen comes
 // back after it.
-void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
+void TerminalSession::resetOutputAtEnd(int outputFd, const SessionOptions& options) {
   if (!isatty(outputFd)) return;
-  signalRestore = alternateScreen ? 1 : 0;
+  signalRestoreLength = static_cast<sig_atomic_t>(restoreOnSignal(options).copy(signalRestore, sizeof signalRestore));
+  signalAlternateScreen = options.alternateScreen ? 1 : 0;
   signalOutputFd = outputFd;
-  const std::string reset = std::string(resetString) + (alternateScreen ? leaveAlternateScreen : "");
+  const std::string reset = std::string(resetString) + (options.alternateScreen ? leaveAlternateScreen : "");
   undos_.push_back([outputFd, reset] {
     signalOutputFd = -1;
     sendBytes(outputFd, reset);
   });
-  if (alternateScreen) sendBytes(outputFd, enterAlternateScreen);
+  if (options.alternateScreen) sendBytes(outputFd, enterAlternateScreen);
 }
 
 // Keys come byte by byte, unechoed and untranslated; Ctrl-C arrives as a key.

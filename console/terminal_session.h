@@ -6,16 +6,18 @@
 
 namespace jubilaire {
 
-// The terminal cannot show the 80 x 23 cells that the programs draw on.
+// The terminal cannot show the cells that the program draws on.
 class TerminalTooSmall : public std::runtime_error {
  public:
-  TerminalTooSmall(int columns, int rows);
+  TerminalTooSmall(int columns, int rows, int neededColumns, int neededRows);
 };
 
 // What a program asks of its terminal besides raw keys and a restore at the end.
 struct SessionOptions {
-  // Refuse a terminal smaller than 80 x 23 (the form needs every row).
-  bool checkSize = true;
+  // The cells that the program draws on from the top left, which the terminal
+  // must show; 0 asks for none.
+  int minimumColumns = 0;
+  int minimumRows = 0;
   // Draw on a screen of its own, and give the earlier screen back at the end.
   bool alternateScreen = false;
 };
@@ -25,16 +27,14 @@ struct SessionOptions {
 // the colours and cursor that its display sets, and the screen when it asks for
 // one of its own. Each change pushes its undo, and the undos run in reverse when
 // the session ends; a signal that ends the program restores the terminal first,
-// leaving the cursor on a fresh line below the form. A stop (SIGTSTP) restores
-// it too, and the continue takes it again and makes resizeFd readable, so that
-// the program draws its whole screen again. Only one session may exist at a time.
+// leaving the cursor on a fresh line below the minimum rows. A stop (SIGTSTP)
+// restores it too, and the continue takes it again and makes resizeFd readable,
+// so that the program draws its whole screen again. Only one session may exist
+// at a time.
 class TerminalSession {
  public:
-  static constexpr int minimumColumns = 80;
-  static constexpr int minimumRows = 23;
-
-  // Throws TerminalTooSmall, before changing anything, when the size is checked
-  // and the output is a terminal with fewer columns or rows than the minimum.
+  // Throws TerminalTooSmall, before changing anything, when the output is a
+  // terminal with fewer columns or rows than the options' minimum.
   TerminalSession(int inputFd, int outputFd, SessionOptions options = {});
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
@@ -44,7 +44,7 @@ class TerminalSession {
   int resizeFd() const { return resizeRead_; }
 
  private:
-  void resetOutputAtEnd(int outputFd, bool alternateScreen);
+  void resetOutputAtEnd(int outputFd, const SessionOptions& options);
   void enterRawMode(int inputFd);
   void openResizePipe();
   void installSignalHandlers();

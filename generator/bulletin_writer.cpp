@@ -10,8 +10,9 @@ namespace jubilaire {
 
 namespace {
 
-std::optional<std::string_view> clearLine(const Settings& settings, std::string_view line) {
-  return clearsScreen(settings) ? std::optional(line) : std::nullopt;
+// A clear-screen first line, only when the settings ask for one.
+std::optional<std::string_view> prologueIfClearing(const Settings& settings, std::string_view prologue) {
+  return clearsScreen(settings) ? std::optional(prologue) : std::nullopt;
 }
 
 std::string noHolidayAsciiLine(const Clock& clock) { return std::string(noHolidayText) + clock.dateString() + "."; }
@@ -39,10 +40,10 @@ void writeBulletinFile(std::string_view path, std::optional<std::string_view> fi
 void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings) {
   if (!settings.asciiFile.empty()) writeBulletinFile(settings.asciiFile, std::nullopt, bulletin.asciiLines);
   if (!settings.ansiFile.empty())
-    writeBulletinFile(settings.ansiFile, clearLine(settings, ansiClearPrologue),
+    writeBulletinFile(settings.ansiFile, prologueIfClearing(settings, ansiClearPrologue),
                       clearsScreen(settings) ? bulletin.ansiLinesBelowPrologue : bulletin.ansiLines);
   if (!settings.ripFile.empty())
-    writeBulletinFile(settings.ripFile, clearLine(settings, ripResetLine), bulletin.ripLines);
+    writeBulletinFile(settings.ripFile, prologueIfClearing(settings, ripResetLine), bulletin.ripLines);
 }
 
 void writeNoHolidayBulletins(const Settings& settings, const Clock& clock) {

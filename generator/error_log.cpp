@@ -10,7 +10,7 @@ namespace {
 
 // The error's number is also the exit status after it, so that a calling script
 // can tell the two errors apart without reading the log.
-struct ErrorKind {
+struct ErrorText {
   int number;
   std::string_view screenLine;
   std::vector<std::string_view> explanation;
@@ -18,7 +18,7 @@ struct ErrorKind {
 
 constexpr std::string_view headerRule = "---------------------------------------------------------[ Jubilaire v2.0 ]--";
 
-const ErrorKind runTimeError = {
+const ErrorText runTimeError = {
     1,
     "Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT.",
     {
@@ -30,7 +30,7 @@ const ErrorKind runTimeError = {
     },
 };
 
-const ErrorKind yearError = {
+const ErrorText yearError = {
     2,
     "Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT.",
     {
@@ -41,24 +41,24 @@ const ErrorKind yearError = {
 };
 
 // The whole entry, so that it reaches the log in one write.
-std::string entryText(const ErrorKind& kind, const Clock& clock) {
+std::string entryText(const ErrorText& error, const Clock& clock) {
   std::string text = std::string(headerRule) + "\r\n";
-  text += "Error " + std::to_string(kind.number) + " - Created at " + clock.timeString() + " on this " +
+  text += "Error " + std::to_string(error.number) + " - Created at " + clock.timeString() + " on this " +
           clock.dateString() + ".\r\n";
-  for (const std::string_view line : kind.explanation) text += std::string(line) + "\r\n";
+  for (const std::string_view line : error.explanation) text += std::string(line) + "\r\n";
   return text;
 }
 
 }  // namespace
 
-int ErrorLog::handleFailure(int errorKind) {
-  const ErrorKind& kind = errorKind == 1 ? yearError : runTimeError;
+int ErrorLog::handleFailure(FailureKind errorKind) {
+  const ErrorText& error = errorKind == FailureKind::RefusedYear ? yearError : runTimeError;
   console_.locate(18, 3);
   console_.setColor(12);
-  console_.printLine(kind.screenLine);
-  int status = kind.number;
+  console_.printLine(error.screenLine);
+  int status = error.number;
   try {
-    appendFile(errorLogName, entryText(kind, clock_));
+    appendFile(errorLogName, entryText(error, clock_));
   } catch (const FileError& e) {
     diagnostics_ << "JUBL: the failure could not be logged: " << e.what() << '\n';
     status = 3;

@@ -12,11 +12,13 @@ namespace jubilaire {
 
 inline constexpr std::string_view errorLogName = "ERRORS.DAT";
 
-// A failure of the run that no file operation reports. errorKind 1 is the refused
-// year; anything else is logged as a run-time failure.
+// The failures that the handler tells apart: Error 1 and Error 2.
+enum class FailureKind { RunTime, RefusedYear };
+
+// A failure of the run that no file operation reports.
 struct RunFailure : std::runtime_error {
-  RunFailure(int errorKind, const std::string& what) : std::runtime_error(what), errorKind(errorKind) {}
-  int errorKind;
+  RunFailure(FailureKind errorKind, const std::string& what) : std::runtime_error(what), errorKind(errorKind) {}
+  FailureKind errorKind;
 };
 
 // The generator's one failure handler.
@@ -27,7 +29,7 @@ class ErrorLog {
 
   // Shows the failure on row 18 and appends its entry to "ERRORS.DAT". Returns the
   // exit status: 1 after Error 1, 2 after Error 2, 3 when the log cannot be written.
-  int handleFailure(int errorKind);
+  int handleFailure(FailureKind errorKind);
 
  private:
   Console& console_;

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "calendar.h"
 #include "cp437.h"
 #include "error_log.h"
 #include "file_system.h"
-#include "holiday_bulletins.h"
 #include "settings.h"
 #include "startup_screen.h"
 
@@ -19,14 +19,15 @@ namespace {
 Settings loadSettings() {
   const std::string bytes = readFile(settingsFileName);
   const std::optional<Settings> settings = readSettings(bytes);
-  if (!settings) throw RunFailure(0, std::string(settingsFileName) + ": " + settingsFault(bytes));
+  if (!settings) throw RunFailure(FailureKind::RunTime, std::string(settingsFileName) + ": " + settingsFault(bytes));
   return *settings;
 }
 
 // The calendar ends with 2020; four-digit years compare as text like numbers.
 void checkYear(const Clock& clock) {
   const std::string date = clock.dateString();
-  if (date.substr(date.size() < 4 ? 0 : date.size() - 4) >= "2021") throw RunFailure(1, "the calendar ends with 2020");
+  if (date.substr(date.size() < 4 ? 0 : date.size() - 4) >= "2021")
+    throw RunFailure(FailureKind::RefusedYear, "the calendar ends with 2020");
 }
 
 void finishRun(Console& console, const Clock& clock, const Settings& settings, Holiday holiday) {
@@ -61,11 +62,11 @@ int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics
     generate(console, clock, calendar);
     return 0;
   } catch (const RunFailure& failure) {
-    if (failure.errorKind != 1) diagnostics << "JUBL: " << failure.what() << '\n';
+    if (failure.errorKind != FailureKind::RefusedYear) diagnostics << "JUBL: " << failure.what() << '\n';
     return errorLog.handleFailure(failure.errorKind);
   } catch (const FileError& failure) {
     diagnostics << "JUBL: " << failure.what() << '\n';
-    return errorLog.handleFailure(0);
+    return errorLog.handleFailure(FailureKind::RunTime);
   }
 }
 

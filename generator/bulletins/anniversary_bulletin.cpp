@@ -1,7 +1,8 @@
-#include "bulletins.h"
+#include "all_bulletins.h"
 #include "heavy_style.h"
 #include "rendered_bulletin.h"
 #include "support_board.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 

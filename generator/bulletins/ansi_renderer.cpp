@@ -3,6 +3,7 @@
 #include "ansi_stream.h"
 #include "bulletin_layout.h"
 #include "packed_lines.h"
+#include "utf8_cells.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "ansi_stream.h"
 
 #include "colors.h"
-#include "letter_art.h"
+#include "utf8_cells.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "ascii_renderer.h"
 
 #include "bulletin_layout.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "utf8_cells.h"
+
 namespace jubilaire {
 
 namespace {

@@ -1,6 +1,7 @@
-#include "bulletins.h"
+#include "all_bulletins.h"
 #include "four_row_style.h"
 #include "rendered_bulletin.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 

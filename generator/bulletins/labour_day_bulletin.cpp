@@ -1,4 +1,4 @@
-#include "bulletins.h"
+#include "all_bulletins.h"
 #include "four_row_style.h"
 #include "rendered_bulletin.h"
 

@@ -15,18 +15,6 @@ struct LetterStyle {
   std::map<char, std::vector<std::string>> glyphs;
 };
 
-// Where the UTF-8 character that starts at utf8[i] ends.
-std::size_t cellEnd(std::string_view utf8, std::size_t i);
-
-// The cells of a UTF-8 text, one character each.
-std::vector<std::string> textCells(std::string_view utf8);
-
-// `cells` without blanks at its end.
-std::string trimTrailingBlanks(std::string_view cells);
-
-// `cell` written `count` times.
-std::string repeated(std::string_view cell, std::size_t count);
-
 // Row `row` of `text` drawn in `style`: letters one blank column apart, the
 // words (one blank apart in `text`) `wordGap` columns apart. Blanks at both
 // ends of the row are kept.

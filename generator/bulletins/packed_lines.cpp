@@ -1,8 +1,8 @@
 #include "packed_lines.h"
 
-#include "letter_art.h"
-
 #include <algorithm>
+
+#include "utf8_cells.h"
 
 namespace jubilaire {
 

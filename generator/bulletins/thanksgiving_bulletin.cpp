@@ -1,4 +1,4 @@
-#include "bulletins.h"
+#include "all_bulletins.h"
 #include "rendered_bulletin.h"
 #include "three_row_style.h"
 

@@ -1,6 +1,7 @@
 #include "art_checks.h"
 
 #include "ansi_screen.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 

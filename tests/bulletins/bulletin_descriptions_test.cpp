@@ -1,7 +1,8 @@
+#include "all_bulletins.h"
 #include "ansi_screen.h"
 #include "bulletin_layout.h"
-#include "bulletins.h"
 #include "rendered_bulletin.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
+#include "all_bulletins.h"
 #include "ansi_screen.h"
 #include "art_checks.h"
-#include "bulletins.h"
 #include "four_row_style.h"
 #include "heavy_style.h"
 #include "three_row_style.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ansi_screen.h"
+#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
-#include "holiday_bulletins.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>

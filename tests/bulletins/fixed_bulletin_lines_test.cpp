@@ -1,7 +1,7 @@
+#include "all_bulletins.h"
 #include "ansi_screen.h"
-#include "bulletins.h"
-#include "letter_art.h"
 #include "support_board.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 

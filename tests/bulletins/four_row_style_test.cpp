@@ -1,6 +1,7 @@
 #include "four_row_style.h"
 
 #include "art_checks.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 

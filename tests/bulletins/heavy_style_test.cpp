@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "utf8_cells.h"
+
 namespace jubilaire {
 namespace {
 

@@ -15,14 +15,5 @@ TEST(LetterArt, LettersStandOneBlankApartAndWordsTheGivenGap) {
   EXPECT_EQ(artRows(tinyStyle, "AB C", 3), (std::vector<std::string>{"▄█      █", "█  ▀▀   ▀"}));
 }
 
-TEST(LetterArt, TrimsBlanksAtTheEnd) {
-  EXPECT_EQ(trimTrailingBlanks("  ▄ ▄  "), "  ▄ ▄");
-  EXPECT_EQ(trimTrailingBlanks("   "), "");
-}
-
-TEST(LetterArt, CellsAreCharactersNotBytes) {
-  EXPECT_EQ(textCells("a█ ▀"), (std::vector<std::string>{"a", "█", " ", "▀"}));
-}
-
 }  // namespace
 }  // namespace jubilaire

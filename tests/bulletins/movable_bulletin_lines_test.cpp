@@ -1,5 +1,5 @@
+#include "all_bulletins.h"
 #include "ansi_screen.h"
-#include "bulletins.h"
 #include "cp437.h"
 
 #include <gtest/gtest.h>

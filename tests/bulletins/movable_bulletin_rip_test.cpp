@@ -1,4 +1,4 @@
-#include "bulletins.h"
+#include "all_bulletins.h"
 
 #include <gtest/gtest.h>
 

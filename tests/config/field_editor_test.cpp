@@ -27,6 +27,8 @@ void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string ans = "C:\\BBS\\MISC\\JUBLDT.ANS";
 
+// The cases keep their hand layout.
+// clang-format off
 const EditCase editCases[] = {
     {"LengthZeroIsOneCell", 40, 0, "AB", "", oneByOne({enterKey}), "A", 13, 0, 40},
     {"LengthAbove80Is80Cells", 1, 100, std::string(90, 'x'), "", oneByOne({enterKey}), std::string(80, 'x'), 13, 0,
@@ -51,7 +53,8 @@ const EditCase editCases[] = {
      {{homeKey}, {leftKey, Key{'Q', 0}, Key{'R', 0}}, {enterKey}}, "AB", 13, 1, 40},
     {"KeysWaitingBehindAnAcceptedOneStay", 40, 5, "", "", {{Key{'Q', 0}, Key{'R', 0}, enterKey}}, "QR", 13},
     {"SilentlyIgnoredKeys", 40, 5, "AB", "",
-     oneByOne({upKey, downKey, f1Key, Key{0, 73}, Key{0, 30}, Key{1, 0}, Key{10, 0}, enterKey}), "AB", 13, 0, 42},
+     oneByOne({upKey, downKey, f1Key, Key{0, pageUpScan}, Key{0, altAScan}, Key{1, 0}, Key{10, 0}, enterKey}), "AB",
+     13, 0, 42},
     {"RefusedCharacterBeeps", 40, 1, "Y", "YNyn", oneByOne({Key{'x', 0}, Key{'y', 0}, enterKey}), "y", 13, 1},
     {"CaseIsKept", 40, 39, "", "YNyn", oneByOne({Key{'n', 0}, Key{'N', 0}, Key{' ', 0}, enterKey}), "nN", 13, 1},
     {"EmptyAllowedTakesEveryCharacter", 40, 3, "", "", oneByOne({Key{200, 0}, Key{' ', 0}, Key{'~', 0}, enterKey}),
@@ -62,6 +65,7 @@ const EditCase editCases[] = {
     {"ControlCodesCountAsExitKeys", 40, 5, "AB", "", oneByOne({Key{9, 0}}), "AB", 9},
     {"EmptyResultGivesExitKey0", 40, 5, "AB", "", oneByOne({backspaceKey, backspaceKey, tabKey}), "", 0},
 };
+// clang-format on
 
 class EditsAField : public testing::TestWithParam<EditCase> {};
 

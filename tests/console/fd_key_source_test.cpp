@@ -38,7 +38,7 @@ TEST_F(Pipe, BytesAlreadySentAreWaitingKeys) {
   EXPECT_TRUE(keys_.keyWaiting());
   EXPECT_EQ(keys_.readKey(), (Key{'a', 0}));
   EXPECT_TRUE(keys_.keyWaiting());
-  EXPECT_EQ(keys_.readKey(), (Key{0, 72}));
+  EXPECT_EQ(keys_.readKey(), (Key{0, upScan}));
   EXPECT_FALSE(keys_.keyWaiting());
 }
 
@@ -57,15 +57,15 @@ TEST_F(Pipe, ScriptedKeysAreNeverWaiting) {
   FdKeySource script(ends_[0], TypeAhead::InTurn);
   send("\r\r");
   EXPECT_FALSE(script.keyWaiting());
-  EXPECT_EQ(script.readKey(), (Key{13, 28}));
+  EXPECT_EQ(script.readKey(), (Key{13, enterScan}));
   EXPECT_FALSE(script.keyWaiting());
-  EXPECT_EQ(script.readKey(), (Key{13, 28}));
+  EXPECT_EQ(script.readKey(), (Key{13, enterScan}));
 }
 
 TEST_F(Pipe, LoneEscapeArrivesAfterTheTimeout) {
   send("\033");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(keys_.readKey(), (Key{27, 1}));
+  EXPECT_EQ(keys_.readKey(), (Key{27, escapeScan}));
   EXPECT_GE(std::chrono::steady_clock::now() - start, escapeTimeout);
 }
 
@@ -73,7 +73,7 @@ TEST_F(Pipe, EndOfInputAfterTheLastKeyIsAnError) {
   send("y\033");
   closeWriter();
   EXPECT_EQ(keys_.readKey(), (Key{'y', 0}));
-  EXPECT_EQ(keys_.readKey(), (Key{27, 1}));
+  EXPECT_EQ(keys_.readKey(), (Key{27, escapeScan}));
   EXPECT_FALSE(keys_.keyWaiting());
   EXPECT_THROW(keys_.readKey(), EndOfInput);
   EXPECT_THROW(keys_.readKey(), EndOfInput);

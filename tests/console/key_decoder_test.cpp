@@ -72,7 +72,7 @@ TEST(KeyDecoder, LoneEscapeOnlyAfterTheTimeout) {
   decoder.feed("\033");
   EXPECT_TRUE(decoder.expire(escapeTimeout - std::chrono::milliseconds(1)).empty());
   EXPECT_TRUE(decoder.partial());
-  EXPECT_EQ(decoder.expire(escapeTimeout), (std::vector<Key>{Key{27, 1}}));
+  EXPECT_EQ(decoder.expire(escapeTimeout), (std::vector<Key>{Key{27, escapeScan}}));
   EXPECT_FALSE(decoder.partial());
 }
 

@@ -14,7 +14,7 @@ TEST(PlainText, TrimsBlanksAndEndsAtTheLastNonBlankRow) {
   console.locate(2, 3);
   console.print("\xFE Finished.   ");
   console.locate(4, 1);
-  console.print("\x1B");
+  console.print("\033");
   EXPECT_EQ(screenAsPlainText(console.screen(), true), "\n  ■ Finished.\n\n←\n");
   EXPECT_EQ(screenAsPlainText(console.screen(), false), "\n  \xFE Finished.\n\n?\n");
   EXPECT_EQ(screenAsPlainText(Console().screen(), true), "");

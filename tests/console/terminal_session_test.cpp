@@ -15,6 +15,9 @@
 namespace jubilaire {
 namespace {
 
+// What the editor asks for: its form's cells.
+constexpr SessionOptions formOptions{.minimumColumns = 80, .minimumRows = 23};
+
 // A pseudo-terminal of a given size: the program's side and the bytes it sent.
 class Pty : public testing::Test {
  protected:
@@ -78,10 +81,12 @@ TEST_F(Pty, RawWhileTheSessionLastsAndRestoredAfter) {
 
 TEST_F(Pty, ATooSmallTerminalIsLeftUntouched) {
   open(79, 40);
-  EXPECT_THROW(TerminalSession(terminal_, terminal_), TerminalTooSmall);
+  EXPECT_THROW(TerminalSession(terminal_, terminal_, formOptions), TerminalTooSmall);
+  open(80, 24);
+  EXPECT_THROW(TerminalSession(terminal_, terminal_, {.minimumColumns = 80, .minimumRows = 25}), TerminalTooSmall);
   open(120, 22);
   try {
-    TerminalSession session(terminal_, terminal_);
+    TerminalSession session(terminal_, terminal_, formOptions);
     ADD_FAILURE() << "no TerminalTooSmall";
   } catch (const TerminalTooSmall& e) {
     EXPECT_STREQ(e.what(), "the terminal has 120 columns and 22 rows; at least 80 columns and 23 rows are needed");
@@ -99,14 +104,14 @@ TEST_F(Pty, ASessionOfItsOwnScreenGivesTheEarlierScreenBack) {
   EXPECT_EQ(sent(), "\033[0m\033[0 q\033[?25h\033[?1049l");
 }
 
-TEST_F(Pty, ASmallTerminalIsTakenWhenTheSizeIsNotChecked) {
+TEST_F(Pty, ASmallTerminalIsTakenWhenNoSizeIsAsked) {
   open(40, 10);
-  EXPECT_NO_THROW(TerminalSession(terminal_, terminal_, {.checkSize = false}));
+  EXPECT_NO_THROW(TerminalSession(terminal_, terminal_));
 }
 
 TEST_F(Pty, ATerminalThatDoesNotKnowItsSizeIsTaken) {
   open(0, 0);
-  EXPECT_NO_THROW(TerminalSession(terminal_, terminal_));
+  EXPECT_NO_THROW(TerminalSession(terminal_, terminal_, formOptions));
 }
 
 TEST_F(Pty, AResizeMakesTheResizeDescriptorReadable) {
@@ -140,7 +145,7 @@ TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);
-    TerminalSession session(terminal_, terminal_);
+    TerminalSession session(terminal_, terminal_, formOptions);
     raise(SIGTSTP);
     termios now{};
     tcgetattr(terminal_, &now);
@@ -152,7 +157,7 @@ TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_EQ(modes().c_lflag, before_.c_lflag);
   // The modes are back first, so the terminal turns the line feed into CR LF.
-  EXPECT_EQ(sent(), "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[23;1H\r\r\n");
+  EXPECT_EQ(sent(), "\x18\033[0m\033[0 q\033[?25h\033[23;1H\r\r\n");
   kill(child, SIGCONT);
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

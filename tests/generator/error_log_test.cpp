@@ -31,7 +31,7 @@ const std::string errorTwoEntry =
     "          Programs, and get an updated version of Jubilaire.                 \r\n";
 
 struct KindCase {
-  int errorKind;
+  FailureKind errorKind;
   const char* date;
   const char* time;
   std::string screenLine;
@@ -41,10 +41,10 @@ struct KindCase {
 
 TEST(ErrorLog, ShowsTheLineAndAppendsTheEntryEachTime) {
   const KindCase cases[] = {
-      {0, "12-31-2020", "23:59:58", "Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT.",
-       errorOneEntry, 1},
-      {1, "01-01-2021", "00:00:01", "Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT.",
-       errorTwoEntry, 2},
+      {FailureKind::RunTime, "12-31-2020", "23:59:58",
+       "Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT.", errorOneEntry, 1},
+      {FailureKind::RefusedYear, "01-01-2021", "00:00:01",
+       "Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT.", errorTwoEntry, 2},
   };
   for (const KindCase& c : cases) {
     ScratchDirectory scratch;
@@ -67,22 +67,13 @@ TEST(ErrorLog, ShowsTheLineAndAppendsTheEntryEachTime) {
   }
 }
 
-TEST(ErrorLog, AnyOtherKindIsErrorOne) {
-  ScratchDirectory scratch;
-  Console console;
-  const FixedClock clock("12-31-2020", "23:59:58");
-  std::ostringstream diagnostics;
-  EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(7), 1);
-  EXPECT_EQ(contentsOf("ERRORS.DAT"), errorOneEntry);
-}
-
 TEST(ErrorLog, ALogThatCannotBeWrittenIsStatusThreeAndSaidOnStandardError) {
   ScratchDirectory scratch;
   std::filesystem::create_directory("ERRORS.DAT");
   Console console;
   const FixedClock clock("12-31-2020", "23:59:58");
   std::ostringstream diagnostics;
-  EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(0), 3);
+  EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(FailureKind::RunTime), 3);
   EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
   EXPECT_EQ(console.screen().at(18, 3).character, 'E');
   EXPECT_EQ(console.attribute(), 0x07);
@@ -102,7 +93,7 @@ TEST(ErrorLog, AnEntryStartsOnALineOfItsOwn) {
     Console console;
     const FixedClock clock("12-31-2020", "23:59:58");
     std::ostringstream diagnostics;
-    EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(0), 1);
+    EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(FailureKind::RunTime), 1);
     EXPECT_EQ(contentsOf("ERRORS.DAT"), kept + errorOneEntry);
   }
 }
@@ -120,7 +111,7 @@ TEST(ErrorLog, AnEntryCutShortByAFullDiskIsTakenBack) {
   small.rlim_cur = 100;
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &small);
-  const int status = ErrorLog(console, clock, diagnostics).handleFailure(0);
+  const int status = ErrorLog(console, clock, diagnostics).handleFailure(FailureKind::RunTime);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(status, 3);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bulletins.h"
+#include "all_bulletins.h"
 #include "calendar.h"
 #include "cp437.h"
 #include "scratch_directory.h"

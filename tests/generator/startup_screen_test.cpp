@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cp437.h"
-#include "letter_art.h"
 #include "screen_text.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 namespace {

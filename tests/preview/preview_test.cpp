@@ -9,10 +9,10 @@
 #include <sstream>
 #include <tuple>
 
+#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "clock.h"
 #include "generator_run.h"
-#include "holiday_bulletins.h"
 #include "scratch_directory.h"
 
 namespace jubilaire {

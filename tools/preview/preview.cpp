@@ -3,15 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "clock.h"
 #include "command_line.h"
 #include "file_system.h"
-#include "holiday_bulletins.h"
 #include "holiday_names.h"
 #include "preview_date.h"
 #include "program_arguments.h"
 #include "show.h"
+#include "terminal_session.h"
 
 namespace jubilaire {
 
@@ -89,11 +90,12 @@ std::string ansiBulletin(const PreviewCommand& command) {
 
 int showCommand(const PreviewCommand& command, std::ostream& err) {
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
-  if (!terminalHoldsBulletin()) {
+  try {
+    return checkedOutput("jubl-preview", showOnTerminal(ansiBulletin(command)), err, 0);
+  } catch (const TerminalTooSmall&) {
     err << "jubl-preview: --show needs a terminal of at least 80 columns and 25 rows\n";
     return failed;
   }
-  return checkedOutput("jubl-preview", showOnTerminal(ansiBulletin(command)), err, 0);
 }
 
 int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {

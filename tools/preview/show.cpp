@@ -11,6 +11,10 @@
 namespace jubilaire {
 namespace {
 
+// The bulletin needs every cell of the screen, on a screen of its own.
+constexpr SessionOptions bulletinSession = {
+    .minimumColumns = Screen::columns, .minimumRows = Screen::rows, .alternateScreen = true};
+
 // Any key, or the end of the input. The screen is drawn again after a resize or
 // a stop.
 void waitForKey(int inputFd, const TerminalSession& session, TerminalDisplay& display, Console& console) {
@@ -27,10 +31,6 @@ void waitForKey(int inputFd, const TerminalSession& session, TerminalDisplay& di
 
 }  // namespace
 
-bool terminalHoldsBulletin() { return terminalHolds(STDOUT_FILENO, Screen::columns, Screen::rows); }
-
-// The size is the caller's to check: the bulletin needs every row, more than the
-// session asks for.
 int showOnTerminal(std::string_view ansiBytes) {
   TerminalDisplay display(STDOUT_FILENO);
   Console console(&display);
@@ -39,7 +39,7 @@ int showOnTerminal(std::string_view ansiBytes) {
     display.finish(console.screen());
     return display.writeError();
   }
-  const TerminalSession session(STDIN_FILENO, STDOUT_FILENO, {.checkSize = false, .alternateScreen = true});
+  const TerminalSession session(STDIN_FILENO, STDOUT_FILENO, bulletinSession);
   console.present();
   waitForKey(STDIN_FILENO, session, display, console);
   display.finish(console.screen());

@@ -4,14 +4,11 @@
 
 namespace jubilaire {
 
-// Whether standard output can show the bulletin's 80 x 25 cells: a terminal
-// that large, or no terminal at all.
-bool terminalHoldsBulletin();
-
 // Draws an ANSI bulletin on standard output through the console, as a caller
 // would see it, and waits for a key on standard input; the terminal is left as
 // it was. Where standard output is not a terminal the screen is written as text.
-// Returns the errno of a failed write, 0 when none failed.
+// Returns the errno of a failed write, 0 when none failed. Throws
+// TerminalTooSmall when the terminal cannot show the bulletin's 80 x 25 cells.
 int showOnTerminal(std::string_view ansiBytes);
 
 }  // namespace jubilaire

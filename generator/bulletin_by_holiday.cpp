@@ -1,10 +1,10 @@
-#include "holiday_bulletins.h"
+#include "bulletin_by_holiday.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "bulletins.h"
+#include "all_bulletins.h"
 
 namespace jubilaire {
 

@@ -10,7 +10,6 @@ DEFAULTS=$'C:\\BBS\\MISC\\JUBLDT.ANS\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MI
 THANKS="                       Thank you for choosing Jubilaire!"
 
 
-tmux_do() { tmux -L "$E2E_SOCKET" "$@"; }
 
 # start_editor [COMMAND...]: JUBLCFG (or COMMAND) in the pane, with the terminal's
 # modes taken before it starts; waits for the form.

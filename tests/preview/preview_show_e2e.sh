@@ -50,7 +50,7 @@ shown=$(screen_text restore)
 grep -q before-preview <<<"$shown" && fail "the bulletin is not drawn on a screen of its own"
 [ -e "$dir/shown" ] && fail "jubl-preview ended before a key was pressed"
 
-tmux -L "$E2E_SOCKET" send-keys -t restore Up
+tmux_do send-keys -t restore Up
 wait_for_file "$dir/.status" || fail "the shell did not end after the key"
 after=$(screen_text restore -e)
 [ "$(cat "$dir/shown" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$dir/shown" 2>/dev/null), expected 0"
@@ -82,18 +82,18 @@ grep -q $'\e\\[' <<<"$after" && fail "colours left set after SIGTERM: $(cat -v <
 # Ctrl-Z in a shell with job control gives the shell its screen back; fg shows
 # the bulletin whole again, and a key still ends the preview.
 mkdir "$dir/stop"
-tmux -L "$E2E_SOCKET" new-session -d -s stop -x 80 -y 25 "cd $(printf %q "$dir/stop") && exec bash --norc --noprofile -i"
-tmux -L "$E2E_SOCKET" send-keys -t stop "echo before-preview; sh -c '\"\$0\" --show 07-01-2020; echo \$? > shown' $(printf %q "$PREVIEW")" Enter
+tmux_do new-session -d -s stop -x 80 -y 25 "cd $(printf %q "$dir/stop") && exec bash --norc --noprofile -i"
+tmux_do send-keys -t stop "echo before-preview; sh -c '\"\$0\" --show 07-01-2020; echo \$? > shown' $(printf %q "$PREVIEW")" Enter
 sleep 1
-tmux -L "$E2E_SOCKET" send-keys -t stop C-z
+tmux_do send-keys -t stop C-z
 sleep 0.5
 grep -q Stopped <<<"$(screen_text stop)" || fail "Ctrl-Z did not stop the preview: $(screen_text stop)"
 grep -q before-preview <<<"$(screen_text stop)" || fail "the shell's screen is not back while stopped"
-tmux -L "$E2E_SOCKET" send-keys -t stop "clear; fg" Enter
+tmux_do send-keys -t stop "clear; fg" Enter
 sleep 1
 [ "$(screen_text stop)" = "$(screen_text show-07-01-2020)" ] ||
   fail "the bulletin is not whole after fg: $(diff <(screen_text show-07-01-2020) <(screen_text stop))"
-tmux -L "$E2E_SOCKET" send-keys -t stop Enter
+tmux_do send-keys -t stop Enter
 wait_for_file "$dir/stop/shown" || fail "the preview did not end after a key"
 [ "$(cat "$dir/stop/shown" 2>/dev/null)" = 0 ] || fail "exit status after a stop $(cat "$dir/stop/shown" 2>/dev/null)"
 

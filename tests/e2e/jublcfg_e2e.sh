@@ -145,7 +145,7 @@ for stop in key signal; do
   wait_for_screen "$case_name" "JUBLDT.ANSX" || fail "the key did not show"
   cp "$dir/.screen" "$dir/.form"
   if [ "$stop" = key ]; then press C-z; else kill -s TSTP -- "-$(cat "$dir/.pid")"; fi
-  poll_until 10 program_stopped || fail "JUBLCFG did not stop"
+  poll_until 10 program_is stopped || fail "JUBLCFG did not stop"
   wait_for_screen "$case_name" "Stopped" || fail "the shell did not report the stop"
   poll_until 10 cursor_shown || fail "cursor hidden while stopped"
   expect_eq "$(own_colours_only "$(screen_text "$case_name" -e | grep Stopped)")" yes "colours while stopped"

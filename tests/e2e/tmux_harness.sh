@@ -182,24 +182,40 @@ program_pid() {
   done < <(process_table)
 }
 
-# Whether the case's program has read more than $1 bytes and waits for input with
-# nothing waiting (blocked in poll without a timeout), or has stopped or ended;
-# sets program_read to what it has read.
-program_waits() {
+# find_state: what the case's program (named $E2E_PROGRAM, in the session
+# $case_name) does, in $program_state: "waiting" for input with nothing waiting
+# (blocked in poll without a timeout), "stopped", "ended" or "busy"; and in
+# $program_read the bytes it has read so far.
+find_state() {
+  program_state=busy
   [ -n "$program_pid" ] || program_pid=$(program_pid "$case_name" "$E2E_PROGRAM")
-  [ -n "$program_pid" ] || return 1
+  [ -n "$program_pid" ] || return 0
   local proc="/proc/$program_pid" stat call key value
-  { read -r stat < "$proc/stat" && read -r -a call < "$proc/syscall"; } 2>/dev/null || return 0
-  [[ ${stat##*) } == [TtZX]* ]] && return 0
+  if ! { read -r stat < "$proc/stat" && read -r -a call < "$proc/syscall"; } 2>/dev/null; then
+    program_state=ended
+  elif [[ ${stat##*) } == [ZX]* ]]; then
+    program_state=ended
+  elif [[ ${stat##*) } == [Tt]* ]]; then
+    program_state=stopped
+  elif [ "${call[0]}" = 7 ] && [ "${call[3]}" = 0xffffffff ]; then
+    program_state=waiting
+  fi
   while read -r key value; do
-    [ "$key" = rchar: ] && program_read=$value
+    if [ "$key" = rchar: ]; then program_read=$value; fi
   done 2>/dev/null < "$proc/io"
-  [ "$program_read" -gt "$1" ] && [ "${call[0]}" = 7 ] && [ "${call[3]}" = 0xffffffff ]
 }
 
-program_stopped() {
-  local stat
-  read -r stat 2>/dev/null < "/proc/$program_pid/stat" && [[ ${stat##*) } == [Tt]* ]]
+# program_is STATE: whether the case's program is in that state now.
+program_is() { find_state && [ "$program_state" = "$1" ]; }
+
+# Whether the case's program has read more than $1 bytes and waits for input, or
+# has stopped or ended.
+program_waits() {
+  find_state
+  case $program_state in
+    busy) return 1 ;;
+    waiting) [ "$program_read" -gt "$1" ] ;;
+  esac
 }
 
 # feed_program COMMAND...: runs COMMAND, which gives the case's program (named

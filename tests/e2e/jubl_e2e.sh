@@ -6,9 +6,7 @@ JUBL=$(realpath "$1")
 need_tool tmux tmux
 need_tool faketime faketime
 
-
 HEADER_RULE="---------------------------------------------------------[ Jubilaire v2.0 ]--"
-
 
 write_settings() { printf '%s\r\n' "$@" > "$dir/JUBLDT.DAT"; }
 

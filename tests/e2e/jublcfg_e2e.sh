@@ -5,11 +5,9 @@ JUBLCFG=$(realpath "$1")
 . "$(dirname "$0")/tmux_harness.sh"
 need_tool tmux tmux
 
-
+# Keys and resizes go to JUBLCFG once it waits for them.
 E2E_PROGRAM=$(basename "$JUBLCFG")
 DEFAULTS=$'C:\\BBS\\MISC\\JUBLDT.ANS\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
-
-
 
 # start_editor [COMMAND...]: JUBLCFG (or COMMAND) in the pane, with the terminal's
 # modes taken before it starts; waits for the form.

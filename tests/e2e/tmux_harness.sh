@@ -1,7 +1,7 @@
 # Helpers for end-to-end tests: the real binary in a private tmux server, 80x25.
 # Source it; it defines need_tool, tmux_do, new_case, start_in_tmux, wait_for_file,
 # wait_for_title, wait_for_screen, screen_text, wait_for_end, screen_row, expect_screen,
-# program_pid, feed_program, press, and the checks fail, expect_eq and end_checks, which
+# find_pid, program_is, feed_program, press, and the checks fail, expect_eq and end_checks, which
 # count failures by $case_name. Nothing waits a fixed time: each wait polls for what it needs.
 
 E2E_SKIP=77
@@ -40,7 +40,7 @@ process_table() {
 # A faketime killed with the server leaves its shared memory behind, named by its
 # pid: the server's faketime runs are waited out, then every dead one's files go.
 stop_tmux() {
-  local panes pid _ name file
+  local panes pid session name file
   panes=" $(tmux_do list-panes -a -F '#{pane_pid}' 2>/dev/null | tr '\n' ' ') "
   local faketimes=()
   if [ "$panes" != "  " ]; then
@@ -173,8 +173,8 @@ expect_screen() {
   screen_becomes "$name" "$golden" || fail "the screen is not $2.txt (above)"
 }
 
-# program_pid NAME PROGRAM: the process named PROGRAM in the pane of session NAME.
-program_pid() {
+# find_pid NAME PROGRAM: the process named PROGRAM in the pane of session NAME.
+find_pid() {
   local session pid owner name
   session=$(tmux_do display-message -p -t "$1" '#{pane_pid}')
   while read -r pid owner name; do
@@ -182,13 +182,20 @@ program_pid() {
   done < <(process_table)
 }
 
+# A wait for input without a timeout as /proc/PID/syscall shows it: poll(..., -1),
+# or ppoll(..., NULL, ...) where there is no poll.
+case $(uname -m) in
+  aarch64) E2E_ENDLESS_POLL="73 0x0" ;;
+  *) E2E_ENDLESS_POLL="7 0xffffffff" ;;
+esac
+
 # find_state: what the case's program (named $E2E_PROGRAM, in the session
 # $case_name) does, in $program_state: "waiting" for input with nothing waiting
 # (blocked in poll without a timeout), "stopped", "ended" or "busy"; and in
 # $program_read the bytes it has read so far.
 find_state() {
   program_state=busy
-  [ -n "$program_pid" ] || program_pid=$(program_pid "$case_name" "$E2E_PROGRAM")
+  [ -n "$program_pid" ] || program_pid=$(find_pid "$case_name" "$E2E_PROGRAM")
   [ -n "$program_pid" ] || return 0
   local proc="/proc/$program_pid" stat call key value
   if ! { read -r stat < "$proc/stat" && read -r -a call < "$proc/syscall"; } 2>/dev/null; then
@@ -197,7 +204,7 @@ find_state() {
     program_state=ended
   elif [[ ${stat##*) } == [Tt]* ]]; then
     program_state=stopped
-  elif [ "${call[0]}" = 7 ] && [ "${call[3]}" = 0xffffffff ]; then
+  elif [ "${call[0]} ${call[3]:-}" = "$E2E_ENDLESS_POLL" ]; then
     program_state=waiting
   fi
   while read -r key value; do

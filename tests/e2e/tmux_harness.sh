@@ -118,18 +118,17 @@ screen_text() {
   tmux_do capture-pane -p -t "$name" "$@"
 }
 
-shows() { screen_text "$3" $2 > "$dir/.screen" && grep -q "$1" -e "$4" "$dir/.screen"; }
+shows() { screen_text "$2" $1 > "$dir/.screen" && grep -qF -e "$3" "$dir/.screen"; }
 
-# wait_for_screen [-E] [-e] NAME TEXT [SECONDS]: waits until the pane shows TEXT (a
-# pattern with -E; with its colour codes with -e), at most SECONDS (10), and keeps
-# that screen for screen_row; shows the last screen when it times out.
+# wait_for_screen [-e] NAME TEXT: waits until the pane shows TEXT (with its colour
+# codes with -e), for at most 10 seconds, and keeps that screen for screen_row;
+# shows the last screen when it times out.
 wait_for_screen() {
-  local mode=-F colours=
-  [ "$1" = -E ] && mode=-E && shift
+  local colours=
   [ "$1" = -e ] && colours=-e && shift
-  poll_until "${3:-10}" shows "$mode" "$colours" "$1" "$2" && return 0
+  poll_until 10 shows "$colours" "$1" "$2" && return 0
   echo "timed out waiting for '$2' on $1; the screen was:"
-  cat -v "$dir/.screen"
+  sed $'s/\e/^[/g' "$dir/.screen"
   return 1
 }
 

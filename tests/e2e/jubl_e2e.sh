@@ -6,11 +6,7 @@ JUBL=$(realpath "$1")
 need_tool tmux tmux
 need_tool faketime faketime
 
-
-ERROR1_LINE="Error 1 - JUBLDT.DAT is not set up to existing Directorys.  See ERRORS.DAT."
-ERROR2_LINE="Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT."
 HEADER_RULE="---------------------------------------------------------[ Jubilaire v2.0 ]--"
-
 
 write_settings() { printf '%s\r\n' "$@" > "$dir/JUBLDT.DAT"; }
 
@@ -29,22 +25,12 @@ expect_log() {
     fail "no Error $kind line for $date"
 }
 
-# The failure line stands on row 18 from column 3, inside the box's borders.
-expect_box_error() {
-  local padded
-  printf -v padded '%-77s' "$1"
-  expect_eq "$(screen_row 18)" "│ $padded│" "row 18"
-}
-
 new_case holiday
 write_settings 'c:ANSI.ANS' 'ascii.asc' 'bbs\RIP.RIP' 'Y'
 mkdir "$dir/BBS"
 run_jubl '2020-07-01 10:00:00'
 expect_eq "$status" 0 "exit status"
-expect_eq "$(screen_row 2)" "│                            Jubilaire Version 2.0                             │" "row 2"
-expect_eq "$(screen_row 10)" "│ ■ Making ASCII.ASC as the ASCII file.                                        │" "row 10"
-expect_eq "$(screen_row 11)" "│ ■ Making C:ANSI.ANS as the ANSI file.                                        │" "row 11"
-expect_eq "$(screen_row 14)" "│ ■ Finished.                                                                  │" "row 14"
+expect_screen "$case_name" jubl-holiday
 for f in ANSI.ANS ascii.asc BBS/RIP.RIP; do  # bbs\ found as BBS
   [ -s "$dir/$f" ] || fail "$f not written"
   [ "$(tail -c 2 "$dir/$f" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$f does not end in CR LF"
@@ -59,13 +45,12 @@ expect_eq "$status" 0 "exit status"
 expect_eq "$(cat "$dir/day.asc")" "There is no holiday for today, 03-03-2020."$'\r' "ASCII file"
 expect_eq "$(cat "$dir/day.ans")" $'\e[0;36m'"There is no holiday for today, 03-03-2020."$'\r' "ANSI file"
 expect_eq "$(cat "$dir/day.rip")" "!|=00000001|c03|Y02000600|@0127There is no holiday for today, 03-03-2020.|#|#|#"$'\r' "RIP file"
-expect_eq "$(screen_row 14)" "│ ■ Finished.                                                                  │" "row 14"
+expect_screen "$case_name" jubl-finished
 
 new_case missing-settings
 run_jubl '2020-03-03 10:00:00'
 expect_eq "$status" 1 "exit status"
-expect_eq "$(screen_row 18)" "  $ERROR1_LINE" "row 18"
-expect_eq "$(grep -c . "$dir/.screen")" 1 "lines on screen"
+expect_screen "$case_name" jubl-missing-settings
 expect_log 1 03-03-2020 7
 
 new_case missing-directory
@@ -73,10 +58,9 @@ write_settings 'NOWHERE\day.ans' 'day.asc' 'day.rip' 'Y'
 printf 'old\r\n' > "$dir/day.rip"
 run_jubl '2020-03-03 10:00:00'
 expect_eq "$status" 1 "exit status"
-expect_box_error "$ERROR1_LINE"
 [ -s "$dir/day.asc" ] || fail "the ASCII file written before the failure is missing"
 expect_eq "$(cat "$dir/day.rip")" $'old\r' "RIP file after the failure"
-expect_eq "$(screen_row 14)" "│                                                                              │" "row 14"
+expect_screen "$case_name" jubl-missing-directory
 expect_log 1 03-03-2020 7
 
 new_case full-disk
@@ -90,7 +74,10 @@ fi
 write_settings "$full_target" 'day.asc' 'day.rip' 'Y'
 run_jubl '2020-07-01 10:00:00'
 expect_eq "$status" 1 "exit status"
-expect_box_error "$ERROR1_LINE"
+# Which disk is full depends on the rights of the run.
+normalise_screen() { sed -E '11s/Making .+ as the ANSI file\. +│$/Making the full disk as the ANSI file./'; }
+expect_screen "$case_name" jubl-full-disk
+normalise_screen() { cat; }
 [ -e "$dir/day.rip" ] && fail "RIP file written after the failure"
 [ -e "$dir/small/day.ans" ] && ! grep -q old "$dir/small/day.ans" && fail "the old file on the full disk was damaged"
 expect_log 1 07-01-2020 7
@@ -102,7 +89,7 @@ printf 'kept\r\n' > "$dir/day.ans"
 chmod 444 "$dir/day.ans"
 run_jubl '2020-03-03 10:00:00'
 expect_eq "$status" 1 "exit status"
-expect_box_error "$ERROR1_LINE"
+expect_screen "$case_name" jubl-read-only-file
 expect_eq "$(cat "$dir/day.ans")" $'kept\r' "read-only ANSI file"
 [ -e "$dir/day.rip" ] && fail "RIP file written after the failure"
 expect_log 1 03-03-2020 7
@@ -119,16 +106,13 @@ mkdir "$dir/ERRORS.DAT"
 start_in_tmux "$case_name" "$dir" bash -c 'exec 2>/dev/tty; exec faketime "$0" "$1"' '2020-03-03 10:00:00' "$JUBL"
 wait_for_end JUBL
 expect_eq "$status" 3 "exit status"
-expect_eq "$(screen_row 18)" "  $ERROR1_LINE" "row 18"
-expect_eq "$(screen_row 19)" "JUBL: JUBLDT.DAT: No such file or directory" "row 19"
-expect_eq "$(screen_row 20)" "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory" "row 20"
+expect_screen "$case_name" jubl-errors-dat-directory-on-terminal
 
 new_case year-2021
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
 run_jubl '2021-01-01 00:00:05'
 expect_eq "$status" 2 "exit status"
-expect_box_error "$ERROR2_LINE"
-expect_eq "$(screen_row 13)" "│ ■ Please wait...                                                             │" "row 13"
+expect_screen "$case_name" jubl-error-2
 ls "$dir"/day.* >/dev/null 2>&1 && fail "a bulletin file was written in 2021"
 expect_log 2 01-01-2021 5
 
@@ -195,7 +179,7 @@ expect_rules_run() {
   start_in_tmux "$case_name" "$dir" faketime "$1 10:00:00" "$JUBL" --calendar=rules
   wait_for_end JUBL
   expect_eq "$status" 0 "exit status"
-  expect_eq "$(screen_row 14)" "│ ■ Finished.                                                                  │" "row 14"
+  expect_screen "$case_name" jubl-finished
   [ -e "$dir/ERRORS.DAT" ] && fail "ERRORS.DAT written"
 }
 expect_rules_run 2026-05-18
@@ -210,7 +194,7 @@ write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
 for f in day.ans day.asc day.rip; do printf 'old\r\n' > "$dir/$f"; done
 run_jubl '2026-05-18 10:00:00'
 expect_eq "$status" 2 "exit status"
-expect_box_error "$ERROR2_LINE"
+expect_screen "$case_name" jubl-error-2
 for f in day.ans day.asc day.rip; do expect_eq "$(cat "$dir/$f")" $'old\r' "$f"; done
 expect_log 2 05-18-2026 5
 

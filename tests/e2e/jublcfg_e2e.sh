@@ -5,36 +5,16 @@ JUBLCFG=$(realpath "$1")
 . "$(dirname "$0")/tmux_harness.sh"
 need_tool tmux tmux
 
-
+# Keys and resizes go to JUBLCFG once it waits for them.
+E2E_PROGRAM=$(basename "$JUBLCFG")
 DEFAULTS=$'C:\\BBS\\MISC\\JUBLDT.ANS\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
-THANKS="                       Thank you for choosing Jubilaire!"
-
-
-tmux_do() { tmux -L "$E2E_SOCKET" "$@"; }
 
 # start_editor [COMMAND...]: JUBLCFG (or COMMAND) in the pane, with the terminal's
 # modes taken before it starts; waits for the form.
 start_editor() {
   start_in_tmux "$case_name" "$dir" sh -c 'stty -a > .modes; echo $$ > .pid; exec "$@"' sh "${@:-$JUBLCFG}"
   pane_tty=$(tmux_do display-message -p -t "$case_name" '#{pane_tty}')
-  wait_for_screen "Configuration" || fail "the form did not appear"
-}
-
-wait_for_screen() {
-  for _ in $(seq 1 50); do
-    screen_text "$case_name" | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# press KEY...: one key at a time, as an operator types; keys sent together
-# would be typed ahead, and a field throws typed-ahead keys away.
-press() {
-  for key in "$@"; do
-    tmux_do send-keys -t "$case_name" "$key"
-    sleep 0.15
-  done
+  wait_for_screen "$case_name" "Configuration" || fail "the form did not appear"
 }
 
 expect_file() { expect_eq "$(od -An -c "$dir/JUBLDT.DAT" 2>&1)" "$(printf '%s' "$1" | od -An -c)" "JUBLDT.DAT"; }
@@ -59,10 +39,13 @@ own_colours_only() {
   [[ $rest == *$'\e['* ]] && echo "no: $(cat -v <<< "$1")" || echo yes
 }
 
+cursor_shown() { [ "$(tmux_do display-message -p -t "$case_name" '#{cursor_flag}')" = 1 ]; }
+
 no_file() { [ -e "$dir/JUBLDT.DAT" ] && fail "JUBLDT.DAT was written"; }
 
 new_case defaults
 start_editor
+expect_screen "$case_name" jublcfg-form
 screen_text "$case_name" -e > "$dir/.colours"
 grep -qF $'\e[94m\e[44m┌' "$dir/.colours" || fail "frame colours"
 grep -qF $'\e[97mEnter path/name for the ANSI file  : ' "$dir/.colours" || fail "label colours"
@@ -71,18 +54,15 @@ press Enter Enter Enter Enter y
 wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
 expect_file "$DEFAULTS"
-expect_eq "$(screen_row 14)" "$THANKS" "thank-you line"
-expect_eq "$(screen_row 3)" "││                               Support Sites                                ││" "row 3"
+expect_screen "$case_name" jublcfg-closing
 expect_sane_terminal
 
 new_case editing
 start_editor
 press BSpace BSpace BSpace T X T Left Left Left Left IC _ IC Home DC DC
-expect_eq "$(screen_text "$case_name" | sed -n 13p)" \
-  "││Enter path/name for the ANSI file  : \\BBS\\MISC\\JUBLDT_TXT                   ││" "row 13 while editing"
+expect_screen "$case_name" jublcfg-editing
 press Tab Escape
-screen_text "$case_name" -e | sed -n 13,14p > "$dir/.colours"
-grep -qF $'\e[37m\\BBS\\MISC\\JUBLDT_TXT' "$dir/.colours" || fail "edited answer not light grey"
+wait_for_screen -e "$case_name" $'\e[37m\\BBS\\MISC\\JUBLDT_TXT' || fail "edited answer not light grey"
 press Home D : BTab x n Enter y
 wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
@@ -92,26 +72,20 @@ new_case restart-then-quit
 printf 'old\r\n' > "$dir/JUBLDT.DAT"
 start_editor
 press X Enter Enter Enter Enter Enter q n
-wait_for_screen "Q)uit or R)estart ?" || fail "no quit-or-restart question"
+wait_for_screen "$case_name" "Q)uit or R)estart ?" || fail "no quit-or-restart question"
 press r
-expect_eq "$(screen_text "$case_name" | sed -n 13p)" \
-  "││Enter path/name for the ANSI file  : C:\\BBS\\MISC\\JUBLDT.ANS                 ││" "row 13 after restart"
+expect_screen "$case_name" jublcfg-form
 press Enter Enter Enter Enter N Q
 wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
 expect_file $'old\r\n'
-expect_eq "$(screen_row 14)" "$THANKS" "thank-you line"
+expect_screen "$case_name" jublcfg-closing
 
 new_case resize
 start_editor
-tmux_do resize-window -t "$case_name" -x 50 -y 15
-sleep 0.3
-tmux_do resize-window -t "$case_name" -x 80 -y 25
-sleep 0.3
-screen_text "$case_name" > "$dir/.screen"
-expect_eq "$(screen_row 13)" \
-  "││Enter path/name for the ANSI file  : C:\\BBS\\MISC\\JUBLDT.ANS                 ││" "row 13 after a resize"
-expect_eq "$(screen_row 23)" "└$(printf '─%.0s' $(seq 1 78))┘" "row 23 after a resize"
+feed_program tmux_do resize-window -t "$case_name" -x 50 -y 15
+feed_program tmux_do resize-window -t "$case_name" -x 80 -y 25
+expect_screen "$case_name" jublcfg-form
 press Enter Enter Enter Enter y
 wait_for_end JUBLCFG
 expect_eq "$status" 0 "exit status"
@@ -164,17 +138,17 @@ for stop in key signal; do
   tmux_do new-session -d -s "$case_name" -x 80 -y 25 "cd $(printf %q "$dir") && exec bash --norc --noprofile -i"
   tmux_do send-keys -t "$case_name" \
     "sh -c 'echo \$\$ > .pid; \"\$0\" 2> .stderr; echo \$? > .status' $(printf %q "$JUBLCFG")" Enter
-  wait_for_screen "Configuration" || fail "the form did not appear"
+  wait_for_screen "$case_name" "Configuration" || fail "the form did not appear"
   press X
-  screen_text "$case_name" > "$dir/.form"
+  wait_for_screen "$case_name" "JUBLDT.ANSX" || fail "the key did not show"
+  cp "$dir/.screen" "$dir/.form"
   if [ "$stop" = key ]; then press C-z; else kill -s TSTP -- "-$(cat "$dir/.pid")"; fi
-  wait_for_screen "Stopped" || fail "the shell did not report the stop"
-  expect_eq "$(tmux_do display-message -p -t "$case_name" '#{cursor_flag}')" 1 "cursor visible while stopped"
+  poll_until 10 program_is stopped || fail "JUBLCFG did not stop"
+  wait_for_screen "$case_name" "Stopped" || fail "the shell did not report the stop"
+  poll_until 10 cursor_shown || fail "cursor hidden while stopped"
   expect_eq "$(own_colours_only "$(screen_text "$case_name" -e | grep Stopped)")" yes "colours while stopped"
   tmux_do send-keys -t "$case_name" "clear; fg" Enter
-  wait_for_screen "Enter path/name" || fail "the form did not come back"
-  sleep 0.3
-  expect_eq "$(screen_text "$case_name")" "$(cat "$dir/.form")" "the screen after fg"
+  screen_becomes "$case_name" "$dir/.form" || fail "the screen after fg is not the form (above)"
   press Enter Enter Enter Enter y
   wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
   expect_eq "$(cat "$dir/.status")" 0 "exit status"
@@ -208,7 +182,7 @@ new_case read-only-file-23-rows
 printf 'kept\r\n' > "$dir/JUBLDT.DAT"
 chmod 444 "$dir/JUBLDT.DAT"
 E2E_ROWS=23 start_in_tmux "$case_name" "$dir" sh -c 'exec "$@" 2>&1' sh "$JUBLCFG"
-wait_for_screen "Configuration" || fail "the form did not appear"
+wait_for_screen "$case_name" "Configuration" || fail "the form did not appear"
 press Enter Enter Enter Enter Y
 wait_for_end JUBLCFG
 expect_eq "$status" 1 "exit status"

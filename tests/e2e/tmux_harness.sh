@@ -1,8 +1,11 @@
 # Helpers for end-to-end tests: the real binary in a private tmux server, 80x25.
-# Source it; it defines need_tool, new_case, start_in_tmux, wait_for_file, screen_text, wait_for_end,
-# screen_row, stop_tmux, and the checks fail, expect_eq and end_checks, which count failures by $case_name.
+# Source it; it defines need_tool, tmux_do, new_case, start_in_tmux, wait_for_file,
+# wait_for_title, wait_for_screen, screen_text, wait_for_end, screen_row, expect_screen,
+# find_pid, program_is, feed_program, press, and the checks fail, expect_eq and end_checks, which
+# count failures by $case_name. Nothing waits a fixed time: each wait polls for what it needs.
 
 E2E_SKIP=77
+E2E_SCREENS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/screens
 
 # A missing tool skips the test locally and fails it under CI.
 need_tool() {
@@ -16,58 +19,231 @@ need_tool() {
   exit "$E2E_SKIP"
 }
 
-E2E_SOCKET="e2e-$$-$RANDOM"
+# The server's socket lives in the scratch directory, so that it goes with it.
 E2E_SCRATCH=$(mktemp -d)
+E2E_SOCKET="$E2E_SCRATCH/tmux.socket"
 E2E_CONF="$E2E_SCRATCH/tmux.conf"
 echo "set -g status off" > "$E2E_CONF"
-stop_tmux() { tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true; }
+tmux_do() { tmux -S "$E2E_SOCKET" "$@"; }
+
+# /proc/*/stat as "pid session name" lines.
+process_table() {
+  local stat line fields
+  for stat in /proc/[0-9]*/stat; do
+    read -r line 2>/dev/null < "$stat" || continue
+    fields=(${line##*) })
+    local name=${line#*(}
+    echo "${line%% *} ${fields[3]} ${name%)*}"
+  done
+}
+
+# A faketime killed with the server leaves its shared memory behind, named by its
+# pid: the server's faketime runs are waited out, then every dead one's files go.
+stop_tmux() {
+  local panes pid session name file
+  panes=" $(tmux_do list-panes -a -F '#{pane_pid}' 2>/dev/null | tr '\n' ' ') "
+  local faketimes=()
+  if [ "$panes" != "  " ]; then
+    while read -r pid session name; do
+      [ "$name" = faketime ] && [[ $panes == *" $session "* ]] && faketimes+=("$pid")
+    done < <(process_table)
+  fi
+  tmux_do kill-server >/dev/null 2>&1
+  for pid in "${faketimes[@]}"; do
+    poll_until 5 gone "$pid"
+  done
+  for file in /dev/shm/faketime_shm_* /dev/shm/sem.faketime_sem_*; do
+    [ -e "$file" ] && gone "${file##*_}" && rm -f "$file"
+  done
+  return 0
+}
 trap 'stop_tmux; rm -rf "$E2E_SCRATCH"' EXIT
+
+gone() { [ ! -e "/proc/$1" ]; }
+
+# poll_until SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds, for at
+# most SECONDS; fails when it never does.
+poll_until() {
+  local now=${EPOCHREALTIME//[!0-9]/}
+  local deadline=$((now + $1 * 1000000))
+  shift
+  until "$@"; do
+    now=${EPOCHREALTIME//[!0-9]/}
+    [ "$now" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
 
 # new_case NAME: starts the checks of one case in a fresh working directory, $dir.
 new_case() {
   case_name=$1
   dir=$(mktemp -d "$E2E_SCRATCH/$1.XXXXXX")
+  program_pid=
 }
 
 # start_in_tmux NAME DIR COMMAND...: runs COMMAND in DIR in a new session NAME of
 # E2E_COLUMNS x E2E_ROWS (80x25 unless set); its standard error lands in DIR/.stderr
-# and its exit status in DIR/.status when it ends, and the pane stays open.
+# and its exit status in DIR/.status when it ends, then the pane's title becomes
+# "ended" (after everything COMMAND wrote has been shown), and the pane stays open.
 start_in_tmux() {
   local name=$1 dir=$2
   shift 2
   local command
   printf -v command '%q ' "$@"
-  LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" -f "$E2E_CONF" new-session -d -s "$name" \
+  LC_ALL=C.UTF-8 tmux_do -u -f "$E2E_CONF" new-session -d -s "$name" \
     -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" \
-    "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $command 2>.stderr; echo \$? > .status; exec sleep 600"
+    "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $command 2>.stderr; echo \$? > .status; printf '\\033]2;ended\\033\\\\'; exec sleep 600"
 }
 
 wait_for_file() {
-  local file=$1
-  for _ in $(seq 1 100); do
-    [ -s "$file" ] && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for $file"
+  poll_until 10 test -s "$1" && return 0
+  echo "timed out waiting for $1"
   return 1
 }
 
-# screen_text NAME [capture-pane flags]: the pane's 25 rows.
+has_title() { [ "$(tmux_do display-message -p -t "$1" '#{pane_title}')" = "$2" ]; }
+
+# wait_for_title NAME TITLE: waits until the pane has been given TITLE; the output
+# before the title has been shown by then.
+wait_for_title() {
+  poll_until 10 has_title "$1" "$2" && return 0
+  echo "timed out waiting for the title $2 on $1"
+  return 1
+}
+
+# screen_text NAME [capture-pane flags]: the pane's rows.
 screen_text() {
   local name=$1
   shift
-  tmux -L "$E2E_SOCKET" capture-pane -p -t "$name" "$@"
+  tmux_do capture-pane -p -t "$name" "$@"
+}
+
+shows() { screen_text "$2" $1 > "$dir/.screen" && grep -qF -e "$3" "$dir/.screen"; }
+
+# wait_for_screen [-e] NAME TEXT: waits until the pane shows TEXT (with its colour
+# codes with -e), for at most 10 seconds, and keeps that screen for screen_row;
+# shows the last screen when it times out.
+wait_for_screen() {
+  local colours=
+  [ "$1" = -e ] && colours=-e && shift
+  poll_until 10 shows "$colours" "$1" "$2" && return 0
+  echo "timed out waiting for '$2' on $1; the screen was:"
+  sed $'s/\e/^[/g' "$dir/.screen"
+  return 1
 }
 
 # wait_for_end PROGRAM: waits for the case's program to end; sets $status and
 # keeps the last screen for screen_row.
 wait_for_end() {
-  wait_for_file "$dir/.status" || fail "$1 did not end"
+  wait_for_title "$case_name" ended || fail "$1 did not end"
   status=$(cat "$dir/.status")
   screen_text "$case_name" > "$dir/.screen"
 }
 
 screen_row() { sed -n "${1}p" "$dir/.screen"; }
+
+# How a script makes a screen comparable: it may redefine this to blank what varies.
+normalise_screen() { cat; }
+
+shows_screen() { screen_text "$1" | normalise_screen > "$dir/.screen" && cmp -s "$2" "$dir/.screen"; }
+
+# screen_becomes NAME FILE: waits until the pane shows the screen in FILE (at
+# once when its program has ended), and shows the difference when it does not.
+screen_becomes() {
+  local wait=10
+  has_title "$1" ended && wait=0
+  poll_until "$wait" shows_screen "$1" "$2" && return 0
+  diff -u --label "$(basename "$2")" --label screen "$2" "$dir/.screen"
+  return 1
+}
+
+# expect_screen NAME GOLDEN: the pane comes to show the screen of
+# screens/GOLDEN.txt. With UPDATE_GOLDENS=1 the golden is written instead, from the
+# screen once it has stood still.
+expect_screen() {
+  local name=$1 golden="$E2E_SCREENS/$2.txt"
+  if [ "${UPDATE_GOLDENS:-}" = 1 ]; then
+    screen_text "$name" | normalise_screen > "$golden"
+    until sleep 0.5; shows_screen "$name" "$golden"; do
+      cp "$dir/.screen" "$golden"
+    done
+    return
+  fi
+  screen_becomes "$name" "$golden" || fail "the screen is not $2.txt (above)"
+}
+
+# find_pid NAME PROGRAM: the process named PROGRAM in the pane of session NAME.
+find_pid() {
+  local session pid owner name
+  session=$(tmux_do display-message -p -t "$1" '#{pane_pid}')
+  while read -r pid owner name; do
+    [ "$owner" = "$session" ] && [ "$name" = "${2:0:15}" ] && echo "$pid" && return
+  done < <(process_table)
+}
+
+# A wait for input without a timeout as /proc/PID/syscall shows it: poll(..., -1),
+# or ppoll(..., NULL, ...) where there is no poll.
+case $(uname -m) in
+  aarch64) E2E_ENDLESS_POLL="73 0x0" ;;
+  *) E2E_ENDLESS_POLL="7 0xffffffff" ;;
+esac
+
+# find_state: what the case's program (named $E2E_PROGRAM, in the session
+# $case_name) does, in $program_state: "waiting" for input with nothing waiting
+# (blocked in poll without a timeout), "stopped", "ended" or "busy"; and in
+# $program_read the bytes it has read so far.
+find_state() {
+  program_state=busy
+  [ -n "$program_pid" ] || program_pid=$(find_pid "$case_name" "$E2E_PROGRAM")
+  [ -n "$program_pid" ] || return 0
+  local proc="/proc/$program_pid" stat call key value
+  if ! { read -r stat < "$proc/stat" && read -r -a call < "$proc/syscall"; } 2>/dev/null; then
+    program_state=ended
+  elif [[ ${stat##*) } == [ZX]* ]]; then
+    program_state=ended
+  elif [[ ${stat##*) } == [Tt]* ]]; then
+    program_state=stopped
+  elif [ "${call[0]} ${call[3]:-}" = "$E2E_ENDLESS_POLL" ]; then
+    program_state=waiting
+  fi
+  while read -r key value; do
+    if [ "$key" = rchar: ]; then program_read=$value; fi
+  done 2>/dev/null < "$proc/io"
+}
+
+# program_is STATE: whether the case's program is in that state now.
+program_is() { find_state && [ "$program_state" = "$1" ]; }
+
+# Whether the case's program has read more than $1 bytes and waits for input, or
+# has stopped or ended.
+program_waits() {
+  find_state
+  case $program_state in
+    busy) return 1 ;;
+    waiting) [ "$program_read" -gt "$1" ] ;;
+  esac
+}
+
+# feed_program COMMAND...: runs COMMAND, which gives the case's program (named
+# $E2E_PROGRAM, in the session $case_name) input, once the program waits for input;
+# then waits until it has taken that input in and waits again, or has stopped or ended.
+feed_program() {
+  local timeout="timed out waiting for $E2E_PROGRAM to wait for input"
+  poll_until 10 program_waits -1 || { fail "$timeout"; return 1; }
+  local before=$program_read
+  "$@"
+  poll_until 10 program_waits "$before" || { fail "$timeout after $*"; return 1; }
+}
+
+# press KEY...: one key at a time, each once the program has read the one before,
+# as an operator types; keys sent together would be typed ahead, and a field
+# throws typed-ahead keys away.
+press() {
+  local key
+  for key in "$@"; do
+    feed_program tmux_do send-keys -t "$case_name" "$key" || return 1
+  done
+}
 
 failures=0
 fail() {

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "terminal_session.h"
+
 namespace jubilaire {
 namespace {
 
@@ -92,11 +94,11 @@ void FdKeySource::readBytes() {
 
 // Ctrl-Z on a terminal stops the program's whole job, as the terminal itself
 // would outside raw mode, so that a script that started it stops too and the
-// shell takes the terminal back; the terminal session's handler restores it first.
+// shell takes the terminal back.
 void FdKeySource::take(const std::vector<Key>& keys) {
   for (const Key& key : keys) {
     if (stopsOnCtrlZ_ && key.character == ctrlZ) {
-      kill(0, SIGTSTP);
+      stopAsCtrlZWould();
     } else {
       keys_.push_back(key);
     }

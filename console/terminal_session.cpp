@@ -37,16 +37,43 @@ void sendBytes(int fd, std::string_view bytes) {
   [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
 }
 
-// Async-signal-safe, as are the two below.
+volatile sig_atomic_t terminalGivenBack = 0;
+volatile sig_atomic_t stopWholeJob = 0;
+
+// SIGTTOU held back lets a program that the shell has just put in the background
+// still set the modes and write, instead of stopping it inside a handler with
+// the terminal half restored.
+sigset_t holdBackgroundStops() {
+  sigset_t ttou, previous;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &previous);
+  return previous;
+}
+
+// Async-signal-safe, as are the ones below.
 void giveTerminalBack() {
+  const sigset_t previous = holdBackgroundStops();
   if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &savedModes);
   if (signalOutputFd >= 0) sendBytes(signalOutputFd, {signalRestore, static_cast<std::size_t>(signalRestoreLength)});
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+// A terminal that is not the controlling one has no foreground to wait for.
+bool inForeground() {
+  const int fd = signalInputFd >= 0 ? signalInputFd : signalOutputFd;
+  const pid_t foreground = fd < 0 ? -1 : tcgetpgrp(fd);
+  return foreground < 0 || foreground == getpgrp();
 }
 
 // The wake byte has the whole screen drawn again, as after a resize.
 void takeTerminalAgain() {
+  if (!terminalGivenBack || !inForeground()) return;
+  terminalGivenBack = 0;
+  const sigset_t previous = holdBackgroundStops();
   if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &sessionModes);
   if (signalOutputFd >= 0 && signalAlternateScreen) sendBytes(signalOutputFd, enterAlternateScreen);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
   if (resizeWrite >= 0) sendBytes(resizeWrite, "\1");
 }
 
@@ -69,13 +96,29 @@ extern "C" void endOnSignal(int signal) {
 extern "C" void stopOnSignal(int) {
   const int savedErrno = errno;
   giveTerminalBack();
+  terminalGivenBack = 1;
   setHandler(SIGTSTP, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);
+  if (stopWholeJob) {
+    stopWholeJob = 0;
+    kill(0, SIGTSTP);
+  } else {
+    raise(SIGTSTP);
+  }
   setHandler(SIGTSTP, stopOnSignal);
+  takeTerminalAgain();
+  errno = savedErrno;
+}
+
+// Continued in the background (bg), the program's job stops again, as it would
+// when it read the terminal there, so that the shell's fg continues it once more,
+// now in the foreground, where it takes the terminal again.
+extern "C" void continueOnSignal(int) {
+  const int savedErrno = errno;
+  if (terminalGivenBack && !inForeground()) kill(0, SIGTTIN);
   takeTerminalAgain();
   errno = savedErrno;
 }
@@ -116,6 +159,12 @@ termios rawModes(termios modes) {
 }
 
 }  // namespace
+
+void stopAsCtrlZWould() {
+  stopWholeJob = 1;
+  raise(SIGTSTP);
+  stopWholeJob = 0;
+}
 
 TerminalTooSmall::TerminalTooSmall(int columns, int rows, int neededColumns, int neededRows)
     : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
@@ -201,6 +250,10 @@ void TerminalSession::installSignalHandlers() {
   struct sigaction previousStop {};
   sigaction(SIGTSTP, &action, &previousStop);
   undos_.push_back([previousStop] { sigaction(SIGTSTP, &previousStop, nullptr); });
+  action.sa_handler = continueOnSignal;
+  struct sigaction previousContinue {};
+  sigaction(SIGCONT, &action, &previousContinue);
+  undos_.push_back([previousContinue] { sigaction(SIGCONT, &previousContinue, nullptr); });
   action.sa_handler = noteResize;
   action.sa_flags = SA_RESTART;
   struct sigaction previous {};

@@ -31,6 +31,11 @@ struct SessionOptions {
 // restores it too, and the continue takes it again and makes resizeFd readable,
 // so that the program draws its whole screen again. Only one session may exist
 // at a time.
+// Ctrl-Z read as a key in raw mode: the program's whole job stops, as the terminal
+// would have stopped it, once a session has given the terminal back, so that the
+// shell never shows its line in the session's colours.
+void stopAsCtrlZWould();
+
 class TerminalSession {
  public:
   // Throws TerminalTooSmall, before changing anything, when the output is a

@@ -146,7 +146,15 @@ for stop in key signal; do
   poll_until 10 program_is stopped || fail "JUBLCFG did not stop"
   wait_for_screen "$case_name" "Stopped" || fail "the shell did not report the stop"
   poll_until 10 cursor_shown || fail "cursor hidden while stopped"
-  expect_eq "$(own_colours_only "$(screen_text "$case_name" -e | grep Stopped)")" yes "colours while stopped"
+  # A TSTP from outside reaches the shell's side of the job as soon as JUBLCFG,
+  # so only the line after the shell's report is sure to follow the restore.
+  if [ "$stop" = key ]; then
+    expect_eq "$(own_colours_only "$(screen_text "$case_name" -e | grep Stopped)")" yes "colours while stopped"
+  fi
+  tmux_do send-keys -t "$case_name" 'echo after-$((1 + 1))' Enter
+  wait_for_screen "$case_name" "after-2" || fail "the shell did not answer while stopped"
+  expect_eq "$(own_colours_only "$(screen_text "$case_name" -e | grep after-2 | grep -v echo)")" yes \
+    "colours of the shell's line while stopped"
   tmux_do send-keys -t "$case_name" "clear; fg" Enter
   screen_becomes "$case_name" "$dir/.form" || fail "the screen after fg is not the form (above)"
   press Enter Enter Enter Enter y
@@ -154,6 +162,30 @@ for stop in key signal; do
   expect_eq "$(cat "$dir/.status")" 0 "exit status"
   expect_file $'C:\\BBS\\MISC\\JUBLDT.ANSX\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
 done
+
+# Stopped, then continued in the background with bg: it stops again, as a
+# background reader of the terminal would, and leaves the terminal to the shell
+# until fg brings the whole form back.
+new_case stop-then-bg
+tmux_do new-session -d -s "$case_name" -x 80 -y 25 "cd $(printf %q "$dir") && exec bash --norc --noprofile -i"
+tmux_do send-keys -t "$case_name" \
+  "sh -c 'echo \$\$ > .pid; \"\$0\" 2> .stderr; echo \$? > .status' $(printf %q "$JUBLCFG")" Enter
+wait_for_screen "$case_name" "Configuration" || fail "the form did not appear"
+press X
+wait_for_screen "$case_name" "JUBLDT.ANSX" || fail "the key did not show"
+cp "$dir/.screen" "$dir/.form"
+press C-z
+poll_until 10 program_is stopped || fail "JUBLCFG did not stop"
+tmux_do send-keys -t "$case_name" "clear; bg; stty -a | grep -o ' icanon' > .modes; echo alive" Enter
+wait_for_screen "$case_name" "alive" || fail "the shell did not answer in the background run"
+poll_until 10 program_is stopped || fail "JUBLCFG did not stop again in the background"
+expect_eq "$(cat "$dir/.modes")" " icanon" "the shell's terminal modes in the background run"
+tmux_do send-keys -t "$case_name" "clear; fg" Enter
+screen_becomes "$case_name" "$dir/.form" || fail "the screen after fg is not the form (above)"
+press Enter Enter Enter Enter y
+wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
+expect_eq "$(cat "$dir/.status")" 0 "exit status"
+expect_file $'C:\\BBS\\MISC\\JUBLDT.ANSX\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
 
 new_case no-input
 start_in_tmux "$case_name" "$dir" sh -c 'exec "$1" <&-' sh "$JUBLCFG"

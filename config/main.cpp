@@ -1,5 +1,4 @@
-#include <unistd.h>
-
 #include "editor_program.h"
+#include "terminal_io.h"
 
-int main() { return jubilaire::runEditorProgram(STDIN_FILENO, STDOUT_FILENO); }
+int main() { return jubilaire::runEditorProgram(jubilaire::standardInput, jubilaire::standardOutput); }

@@ -21,9 +21,10 @@ class TerminalDisplay : public Display {
   void finish(const Screen& screen);
   void invalidate() { renderer_.invalidate(); }
   bool isTerminal() const { return terminal_; }
+  // Bytes as they stand, not part of any screen.
+  void send(std::string_view bytes);
 
  private:
-  void send(std::string_view bytes);
 
   int fd_;
   bool terminal_;

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <sstream>
 
@@ -7,10 +5,11 @@
 #include "console.h"
 #include "generator_run.h"
 #include "terminal_display.h"
+#include "terminal_io.h"
 
 int main() {
   const jubilaire::SystemClock clock;
-  jubilaire::TerminalDisplay display(STDOUT_FILENO);
+  jubilaire::TerminalDisplay display(jubilaire::standardOutput);
   jubilaire::Console console(&display);
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;

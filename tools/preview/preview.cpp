@@ -1,6 +1,5 @@
 #include "preview.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "bulletin_writer.h"
@@ -11,6 +10,7 @@
 #include "holiday_names.h"
 #include "preview_date.h"
 #include "show.h"
+#include "temporary_directory.h"
 
 namespace jubilaire {
 
@@ -57,9 +57,7 @@ int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream&
 // A directory of its own for the files behind --show, gone again afterwards.
 class ScratchDirectory {
  public:
-  ScratchDirectory() : path_((std::filesystem::temp_directory_path() / "jubl-preview.XXXXXX").string()) {
-    if (!mkdtemp(path_.data())) throw FileError(path_ + ": cannot make a scratch directory");
-  }
+  ScratchDirectory() : path_(makeTemporaryDirectory("jubl-preview.")) {}
   ~ScratchDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

@@ -15,4 +15,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # No DLLs to ship besides the system's: the C++ runtime and winpthreads go in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# The unit tests run under Wine, where it is installed.
+find_program(WINE64 wine64 PATHS /usr/lib/wine)
+if(WINE64)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE64})
+endif()

@@ -41,9 +41,25 @@ void restoreAll() {
   restoreOutput();
 }
 
+// Ctrl-C is a key while keys are raw, as a console without processed input gives
+// it; a console that makes it an event anyway has it put back among the keys.
+bool ctrlCAsKey() {
+  INPUT_RECORD record{};
+  record.EventType = KEY_EVENT;
+  record.Event.KeyEvent.bKeyDown = TRUE;
+  record.Event.KeyEvent.wRepeatCount = 1;
+  record.Event.KeyEvent.wVirtualKeyCode = 'C';
+  record.Event.KeyEvent.wVirtualScanCode = 46;
+  record.Event.KeyEvent.uChar.UnicodeChar = 3;
+  record.Event.KeyEvent.dwControlKeyState = LEFT_CTRL_PRESSED;
+  DWORD written = 0;
+  return WriteConsoleInputW(saved.input, &record, 1, &written) && written == 1;
+}
+
 // Runs on a thread of its own; the default handler then ends the program.
-BOOL WINAPI endOnControlEvent(DWORD) {
+BOOL WINAPI endOnControlEvent(DWORD event) {
   if (restored.load()) return FALSE;
+  if (event == CTRL_C_EVENT && saved.inputChanged && ctrlCAsKey()) return TRUE;
   if (saved.virtualTerminal) writeAll(saved.output, saved.alternateScreen ? restoreForEarlierScreen : restoreForShell);
   restoreAll();
   return FALSE;
@@ -58,9 +74,15 @@ void saveOutput(HANDLE output) {
   GetConsoleCursorInfo(output, &saved.cursor);
 }
 
+// Wine's console takes the mode but does not keep to the sequences' meaning.
+bool underWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
 void changeOutput(HANDLE output) {
   const DWORD mode = saved.outputMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
-  saved.virtualTerminal = SetConsoleMode(output, mode) != 0;
+  saved.virtualTerminal = !underWine() && SetConsoleMode(output, mode) != 0;
   SetConsoleOutputCP(CP_UTF8);
 }
 

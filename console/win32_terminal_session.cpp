@@ -1,5 +1,7 @@
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "terminal_session.h"
 #include "win32_console.h"
@@ -20,6 +22,21 @@ void checkSize(HANDLE output) {
   if (columns < TerminalSession::minimumColumns || rows < TerminalSession::minimumRows) {
     throw TerminalTooSmall(columns, rows);
   }
+}
+
+// Without escape sequences there is no screen of the program's own: the window's
+// cells and cursor are kept and given back at the end instead.
+std::function<void()> keepWindow(HANDLE output) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(output, &info)) return [] {};
+  SMALL_RECT window = info.srWindow;
+  const COORD size{static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
+  std::vector<CHAR_INFO> cells(static_cast<size_t>(size.X) * size.Y);
+  if (!ReadConsoleOutputW(output, cells.data(), size, COORD{0, 0}, &window)) return [] {};
+  return [output, cells, size, window, cursor = info.dwCursorPosition]() mutable {
+    WriteConsoleOutputW(output, cells.data(), size, COORD{0, 0}, &window);
+    SetConsoleCursorPosition(output, cursor);
+  };
 }
 
 }  // namespace
@@ -56,7 +73,10 @@ void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
   const HANDLE output = win32::handleOf(outputFd);
   if (!win32::beginConsoleUse(output)) return;
   undos_.push_back([] { win32::endConsoleUse(); });
-  if (!win32::virtualTerminal()) return;
+  if (!win32::virtualTerminal()) {
+    if (alternateScreen) undos_.push_back(keepWindow(output));
+    return;
+  }
   win32::setAlternateScreen(alternateScreen);
   const std::string reset = std::string(resetString) + std::string(alternateScreen ? leaveAlternateScreen : "");
   undos_.push_back([output, reset] {

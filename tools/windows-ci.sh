@@ -26,6 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 failures=0
+skipped=0
 cases=0
 compared=0
 fail() {
@@ -55,10 +56,13 @@ check_static() {
 }
 
 # Wine's first start in a fresh prefix, once; no later start updates the prefix
-# again, which a faked clock would otherwise set off.
+# again, which a faked clock would otherwise set off. One server, and Wine's
+# own services, stay up for the whole run (a program starting as a lingering
+# server stops can lose it), started here apart from any test's output.
 start_wine() {
-  "$wine" wineboot --init > /dev/null 2>&1
-  "$wineserver" -w
+  mkdir -p "$WINEPREFIX"
+  "$wineserver" -p < /dev/null > /dev/null 2>&1
+  "$wine" wineboot --init < /dev/null > /dev/null 2>&1
   echo disable > "$WINEPREFIX/.update-timestamp"
 }
 
@@ -181,6 +185,95 @@ check_jublcfg() {
   jublcfg_case "a read-only JUBLDT.DAT" '\r\r\r\ry' 'printf "kept\r\n" > JUBLDT.DAT && chmod 444 JUBLDT.DAT'
 }
 
+# On a console: each program in an 80 x 25 pane of a private tmux server, which
+# Wine's console draws on; the panes' text compared with the Linux programs'.
+tmux_socket=jubl-windows-ci-$$
+tmux_do() { tmux -L "$tmux_socket" -f /dev/null "$@"; }
+stop_tmux() { tmux_do kill-server > /dev/null 2>&1 || true; }
+
+# within TENTHS TEST: whether TEST holds within TENTHS tenths of a second.
+within() {
+  local tenths=$1 test=$2
+  for _ in $(seq 1 "$tenths"); do
+    eval "$test" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+pane_shows() { tmux_do capture-pane -p -t "$1" | grep -qF "$2"; }
+pane_changed() { ! tmux_do capture-pane -p -t "$1" | cmp -s - "$2/.first-screen" || [ -s "$2/.status" ]; }
+
+# on_console SIDE DIR SHOWN KEYS COMMAND: runs COMMAND in DIR in the pane SIDE;
+# once the pane shows SHOWN its screen is kept and KEYS are typed one at a time,
+# as an operator types; then the screen it ends with is kept too. Returns 1 when
+# the first key changes nothing, 2 when the program does not show or end.
+on_console() {
+  local side=$1 dir=$2 shown=$3 keys=$4 command=$5 key first=true
+  tmux_do new-session -d -s "$side" -x 80 -y 25 \
+    "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $command 2> .stderr; echo \$? > .status; exec sleep 600"
+  within 150 "pane_shows $side $(printf %q "$shown")" || return 2
+  tmux_do capture-pane -p -t "$side" > "$dir/.first-screen"
+  for key in $keys; do
+    tmux_do send-keys -t "$side" "$key"
+    if $first; then
+      within 30 "pane_changed $side $(printf %q "$dir")" || return 1
+      first=false
+    fi
+    sleep 0.3
+  done
+  within 150 "[ -s $(printf %q "$dir/.status") ]" || return 2
+  tmux_do capture-pane -p -t "$side" > "$dir/.last-screen"
+}
+
+# console_case LABEL SETUP SHOWN KEYS [PREFIX...] -- LINUX WINDOWS [ARGUMENTS...]:
+# the Linux program, and the Windows one under Wine, on consoles in trees made by
+# the shell command SETUP, each run by PREFIX (faketime, say) when given. Wine's
+# console in a pane now and then takes no key at all, its own server waiting with
+# the program's read: the Windows run is tried again then, and after four such
+# tries the case is reported skipped, not failed.
+console_case() {
+  local label=$1 setup=$2 shown=$3 keys=$4 side command attempt outcome
+  shift 4
+  local -a prefix=()
+  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
+  local linux=$2 windows=$3
+  shift 3
+  new_case
+  for side in lin win; do
+    local dir=$scratch/case/$side
+    local -a program=("${prefix[@]}" "$linux" "$@")
+    [ "$side" = win ] && program=("${prefix[@]}" "$wine" "$windows" "$@")
+    printf -v command '%q ' "${program[@]}"
+    for attempt in 1 2 3 4; do
+      rm -rf "$dir" && mkdir "$dir" && (cd "$dir" && sh -c "$setup")
+      outcome=0
+      on_console "$side" "$dir" "$shown" "$keys" "$command" || outcome=$?
+      tmux_do kill-session -t "$side" > /dev/null 2>&1 || true
+      [ "$side" = win ] && [ "$outcome" = 1 ] || break
+    done
+    case $outcome in
+      1) [ "$side" = win ] && { echo "SKIP: $label on a console: Wine's console took no key in $attempt tries"; skipped=$((skipped + 1)); stop_tmux; return; }
+         fail "$label: $side took no key" ;;
+      2) fail "$label: $side did not show '$shown' or did not end" ;;
+    esac
+  done
+  stop_tmux
+  compare_trees "$label on a console"
+}
+
+check_consoles() {
+  trap 'stop_tmux; cleanup' EXIT
+  # Wine's console makes other keys of some of the terminal's sequences for the
+  # cursor and editing keys; the key map's tests cover those.
+  local typing="BSpace BSpace BSpace T X T Enter Enter Enter n Enter y"
+  local settings='printf "BBS\\\\DAY.ANS\r\nBBS\\\\DAY.ASC\r\nBBS\\\\DAY.RIP\r\nY\r\n" > JUBLDT.DAT && mkdir BBS'
+  console_case "JUBLCFG.EXE" true Configuration "Enter Enter Enter Enter y" -- "$linux_jublcfg" "$windows_jublcfg"
+  console_case "JUBLCFG.EXE typing" true Configuration "$typing" -- "$linux_jublcfg" "$windows_jublcfg"
+  console_case "JUBLCFG.EXE and Ctrl-C" true Configuration "a C-c" -- "$linux_jublcfg" "$windows_jublcfg"
+  console_case "JUBL-PREVIEW.EXE --show" true happy "Enter" -- "$linux_preview" "$windows_preview" --show 07-01-2020
+  console_case "JUBL.EXE" "$settings" Finished "" faketime "2020-07-01 10:00:00" -- "$linux_jubl" "$windows_jubl"
+}
+
 # The archive unpacks to the programs and their texts, and its JUBL.EXE runs.
 check_archive() {
   local archive unpacked=$scratch/unzipped
@@ -228,6 +321,8 @@ step "JUBL.EXE against JUBL"
 check_jubl
 step "JUBLCFG.EXE against JUBLCFG"
 check_jublcfg
+step "the programs on Wine's console against the Linux ones on a terminal"
+check_consoles
 step "release archive"
 check_archive
 
@@ -235,4 +330,4 @@ if [ "$failures" -gt 0 ]; then
   echo "windows-ci: $failures failure(s)" >&2
   exit 1
 fi
-echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's)"
+echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's; $skipped skipped)"

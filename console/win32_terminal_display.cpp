@@ -26,7 +26,7 @@ CONSOLE_CURSOR_INFO cursorInfo(CursorShape shape) {
 // Where the console has no virtual terminal processing, the cells are written
 // into the window's top left corner directly.
 void writeCells(HANDLE output, const Screen& screen) {
-  static std::array<CHAR_INFO, Screen::rows * Screen::columns> cells;
+  std::array<CHAR_INFO, Screen::rows * Screen::columns> cells{};
   for (size_t i = 0; i < cells.size(); ++i) {
     cells[i].Char.UnicodeChar = consoleGlyph(screen.cells[i].character);
     cells[i].Attributes = consoleAttribute(screen.cells[i].attribute);

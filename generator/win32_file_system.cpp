@@ -167,12 +167,22 @@ void checkAppendable(std::string_view dosPath, const std::wstring& path) {
   if (attributes & FILE_ATTRIBUTE_READONLY) failWithErrno(dosPath, EACCES);
 }
 
+bool isDirectory(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace
 
 std::string readFile(std::string_view dosPath) {
-  Handle file(CreateFileW(widePath(dosPath).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) fail(dosPath, GetLastError());
+  const std::wstring path = widePath(dosPath);
+  Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    if (isDirectory(path)) failWithErrno(dosPath, EISDIR);
+    fail(dosPath, error);
+  }
   std::string bytes;
   char buffer[8192];
   for (;;) {

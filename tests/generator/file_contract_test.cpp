@@ -71,6 +71,7 @@ TEST_F(FileContractTest, FailuresNameThePathAsWrittenAndTheCause) {
       {[] { replaceFile("NOPE\\X.ASC", "new"); }, "NOPE\\X.ASC: No such file or directory"},
       {[] { appendFile("NOPE\\ERRORS.DAT", "new"); }, "NOPE\\ERRORS.DAT: No such file or directory"},
       {[] { readFile("NOPE.DAT"); }, "NOPE.DAT: No such file or directory"},
+      {[] { readFile("BBS\\MISC"); }, "BBS\\MISC: Is a directory"},
       {[] { replaceFile("BBS\\MISC", "new"); }, "BBS\\MISC: Is a directory"},
   };
   for (const Case& c : cases) {

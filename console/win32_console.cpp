@@ -3,6 +3,7 @@
 #include <io.h>
 
 #include <atomic>
+#include <string>
 
 namespace jubilaire::win32 {
 namespace {
@@ -14,7 +15,6 @@ constexpr std::string_view restoreForEarlierScreen = "\x18\x1b[0m\x1b[0 q\x1b[?2
 struct SavedConsole {
   HANDLE output = INVALID_HANDLE_VALUE;
   DWORD outputMode = 0;
-  UINT outputCodePage = 0;
   WORD attributes = 0x07;
   CONSOLE_CURSOR_INFO cursor{};
   HANDLE input = INVALID_HANDLE_VALUE;
@@ -32,7 +32,6 @@ void restoreOutput() {
   if (!saved.virtualTerminal) SetConsoleTextAttribute(saved.output, saved.attributes);
   SetConsoleCursorInfo(saved.output, &saved.cursor);
   SetConsoleMode(saved.output, saved.outputMode);
-  SetConsoleOutputCP(saved.outputCodePage);
 }
 
 void restoreAll() {
@@ -68,7 +67,6 @@ BOOL WINAPI endOnControlEvent(DWORD event) {
 void saveOutput(HANDLE output) {
   saved.output = output;
   GetConsoleMode(output, &saved.outputMode);
-  saved.outputCodePage = GetConsoleOutputCP();
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (GetConsoleScreenBufferInfo(output, &info)) saved.attributes = info.wAttributes;
   GetConsoleCursorInfo(output, &saved.cursor);
@@ -80,10 +78,13 @@ bool underWine() {
   return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
+// The renderer counts on a terminal's wrap: a write into column 80 leaves the
+// cursor there until the next character, which the console does with automatic
+// returns turned off.
 void changeOutput(HANDLE output) {
-  const DWORD mode = saved.outputMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING;
+  const DWORD mode = saved.outputMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
+                     DISABLE_NEWLINE_AUTO_RETURN;
   saved.virtualTerminal = !underWine() && SetConsoleMode(output, mode) != 0;
-  SetConsoleOutputCP(CP_UTF8);
 }
 
 }  // namespace
@@ -131,7 +132,22 @@ void restoreInput() {
 
 void setAlternateScreen(bool alternate) { saved.alternateScreen = alternate; }
 
+// A console is written in UTF-16, so the glyphs need no change of its code page.
+void writeToConsole(HANDLE console, std::string_view utf8) {
+  const int size = static_cast<int>(utf8.size());
+  std::wstring text(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), static_cast<int>(text.size()));
+  std::wstring_view rest = text;
+  while (!rest.empty()) {
+    DWORD written = 0;
+    const DWORD count = rest.size() > 16384 ? 16384 : static_cast<DWORD>(rest.size());
+    if (!WriteConsoleW(console, rest.data(), count, &written, nullptr) || written == 0) return;
+    rest.remove_prefix(written);
+  }
+}
+
 void writeAll(HANDLE handle, std::string_view bytes) {
+  if (isConsole(handle)) return writeToConsole(handle, bytes);
   while (!bytes.empty()) {
     DWORD written = 0;
     const DWORD size = bytes.size() > 65536 ? 65536 : static_cast<DWORD>(bytes.size());

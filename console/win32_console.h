@@ -10,11 +10,11 @@ namespace jubilaire::win32 {
 HANDLE handleOf(int fd);
 bool isConsole(HANDLE handle);
 
-// The console's modes, code page, colours and cursor are changed while the
-// display or a session uses them, and restored when the last use ends, or
-// first when Ctrl-C or closing the window ends the program. The first use
-// switches the output to UTF-8 and, where the console has it, to virtual
-// terminal processing. Returns whether `output` is a console at all.
+// The console's modes, colours and cursor are changed while the display or a
+// session uses them, and restored when the last use ends, or first when Ctrl-C
+// or closing the window ends the program. The first use switches the output to
+// virtual terminal processing where the console has it. Returns whether
+// `output` is a console at all.
 bool beginConsoleUse(HANDLE output);
 void endConsoleUse();
 // Whether the console interprets the renderer's escape sequences.
@@ -27,7 +27,7 @@ void restoreInput();
 // Whether the program draws on a screen of its own, which a restore leaves.
 void setAlternateScreen(bool alternate);
 
-// Writes all of `bytes`, dropping what cannot be written.
+// Writes all of `bytes`, UTF-8 text to a console, dropping what cannot be written.
 void writeAll(HANDLE handle, std::string_view bytes);
 
 }  // namespace jubilaire::win32

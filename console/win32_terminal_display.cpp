@@ -45,7 +45,8 @@ void writeCells(HANDLE output, const Screen& screen) {
 
 }  // namespace
 
-// The console is switched to UTF-8; other outputs get UTF-8 text too.
+// Text for a console goes in UTF-16, converted from UTF-8; other outputs get
+// UTF-8 text.
 bool localeIsUtf8() { return true; }
 
 TerminalDisplay::TerminalDisplay(int outputFd)

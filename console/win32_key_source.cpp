@@ -1,6 +1,7 @@
 #include "win32_key_source.h"
 
 #include <array>
+#include <chrono>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -77,11 +78,11 @@ Key ScriptKeySource::readKey() {
 
 // A file has its bytes at once; a pipe is watched until they come.
 bool ScriptKeySource::bytesArriveWithin(std::chrono::milliseconds timeout) const {
-  const ULONGLONG end = GetTickCount64() + timeout.count();
+  const auto end = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     DWORD available = 0;
     if (!PeekNamedPipe(input_, nullptr, 0, nullptr, &available, nullptr) || available > 0) return true;
-    if (GetTickCount64() >= end) return false;
+    if (std::chrono::steady_clock::now() >= end) return false;
     Sleep(5);
   }
 }

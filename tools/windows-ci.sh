@@ -15,7 +15,9 @@ if [ "$(id -u)" = 0 ] && ! dpkg -s "${packages[@]}" > /dev/null 2>&1; then
   apt-get install -y --no-install-recommends "${packages[@]}"
 fi
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# A program that hangs fails its case instead of stopping the run.
+wine=(timeout 120 "$wine64")
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 scratch=$(mktemp -d /tmp/jubl-windows-ci.XXXXXX)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -62,7 +64,7 @@ check_static() {
 start_wine() {
   mkdir -p "$WINEPREFIX"
   "$wineserver" -p < /dev/null > /dev/null 2>&1
-  "$wine" wineboot --init < /dev/null > /dev/null 2>&1
+  "$wine64" wineboot --init < /dev/null > /dev/null 2>&1
   echo disable > "$WINEPREFIX/.update-timestamp"
 }
 
@@ -110,13 +112,13 @@ check_preview() {
     for clear in "" --clear; do
       new_case
       (cd "$scratch/case/lin" && mkdir out && "$linux_preview" $clear "$date" out > .stdout)
-      (cd "$scratch/case/win" && mkdir out && "$wine" "$windows_preview" $clear "$date" out > .stdout)
+      (cd "$scratch/case/win" && mkdir out && "${wine[@]}" "$windows_preview" $clear "$date" out > .stdout)
       compare_trees "JUBL-PREVIEW.EXE $clear $date"
     done
   done
   new_case
   (cd "$scratch/case/lin" && "$linux_preview" --list 2020 > .stdout)
-  (cd "$scratch/case/win" && "$wine" "$windows_preview" --list 2020 > .stdout)
+  (cd "$scratch/case/win" && "${wine[@]}" "$windows_preview" --list 2020 > .stdout)
   compare_trees "JUBL-PREVIEW.EXE --list 2020"
 }
 
@@ -125,7 +127,7 @@ check_preview() {
 run_jubl() {
   local side=$1 when=${2:-} status
   local -a program=("$linux_jubl")
-  [ "$side" = win ] && program=("$wine" "$windows_jubl")
+  [ "$side" = win ] && program=("${wine[@]}" "$windows_jubl")
   [ -n "$when" ] && program=(faketime "$when" "${program[@]}")
   (cd "$scratch/case/$side" && LC_ALL=C.UTF-8 "${program[@]}" > .screen 2> .stderr; echo $? > .status) || true
 }
@@ -167,7 +169,7 @@ jublcfg_case() {
   both sh -c "$setup"
   for side in lin win; do
     local -a program=("$linux_jublcfg")
-    [ "$side" = win ] && program=("$wine" "$windows_jublcfg")
+    [ "$side" = win ] && program=("${wine[@]}" "$windows_jublcfg")
     (cd "$scratch/case/$side" && printf "%b" "$keys" | LC_ALL=C.UTF-8 "${program[@]}" > .screen 2> .stderr
       echo $? > .status) || true
   done
@@ -242,7 +244,7 @@ console_case() {
   for side in lin win; do
     local dir=$scratch/case/$side
     local -a program=("${prefix[@]}" "$linux" "$@")
-    [ "$side" = win ] && program=("${prefix[@]}" "$wine" "$windows" "$@")
+    [ "$side" = win ] && program=("${prefix[@]}" "$wine64" "$windows" "$@")
     printf -v command '%q ' "${program[@]}"
     for attempt in 1 2 3 4; do
       rm -rf "$dir" && mkdir "$dir" && (cd "$dir" && sh -c "$setup")
@@ -250,6 +252,7 @@ console_case() {
       on_console "$side" "$dir" "$shown" "$keys" "$command" || outcome=$?
       tmux_do kill-session -t "$side" > /dev/null 2>&1 || true
       [ "$side" = win ] && [ "$outcome" = 1 ] || break
+      echo "($label: Wine's console took no key in try $attempt)"
     done
     case $outcome in
       1) [ "$side" = win ] && { echo "SKIP: $label on a console: Wine's console took no key in $attempt tries"; skipped=$((skipped + 1)); stop_tmux; return; }
@@ -295,7 +298,7 @@ check_archived_jubl() {
   local archived=$1
   new_case
   if (cd "$scratch/case/lin" && "$linux_jubl" --version > .stdout 2> /dev/null) && [ ! -e "$scratch/case/lin/ERRORS.DAT" ]; then
-    (cd "$scratch/case/win" && "$wine" "$archived" --version > .stdout) || fail "JUBL.EXE --version failed"
+    (cd "$scratch/case/win" && "${wine[@]}" "$archived" --version > .stdout) || fail "JUBL.EXE --version failed"
     compare_trees "the archive's JUBL.EXE --version"
     return
   fi

@@ -231,7 +231,7 @@ on_console() {
 # the Linux program, and the Windows one under Wine, on consoles in trees made by
 # the shell command SETUP, each run by PREFIX (faketime, say) when given. Wine's
 # console in a pane now and then takes no key at all, its own server waiting with
-# the program's read: the Windows run is tried again then, and after four such
+# the program's read: the Windows run is tried again then, and after six such
 # tries the case is reported skipped, not failed.
 console_case() {
   local label=$1 setup=$2 shown=$3 keys=$4 side command attempt outcome
@@ -246,7 +246,7 @@ console_case() {
     local -a program=("${prefix[@]}" "$linux" "$@")
     [ "$side" = win ] && program=("${prefix[@]}" "$wine64" "$windows" "$@")
     printf -v command '%q ' "${program[@]}"
-    for attempt in 1 2 3 4; do
+    for attempt in 1 2 3 4 5 6; do
       rm -rf "$dir" && mkdir "$dir" && (cd "$dir" && sh -c "$setup")
       outcome=0
       on_console "$side" "$dir" "$shown" "$keys" "$command" || outcome=$?

@@ -1,9 +1,8 @@
 #include "editor_program.h"
 
-#include <unistd.h>
-
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "program_arguments.h"
 #include "settings.h"
 #include "terminal_display.h"
+#include "terminal_io.h"
 #include "terminal_session.h"
 
 namespace jubilaire {
@@ -29,21 +29,18 @@ constexpr int breakStatus = 130;
 // terminal of just the form's rows the screen scrolls by one.
 class FinishDisplay {
  public:
-  FinishDisplay(TerminalDisplay& display, Console& console, int outputFd)
-      : display_(display), console_(console), outputFd_(outputFd), exceptions_(std::uncaught_exceptions()) {}
+  FinishDisplay(TerminalDisplay& display, Console& console)
+      : display_(display), console_(console), exceptions_(std::uncaught_exceptions()) {}
   ~FinishDisplay() {
     const bool failed = std::uncaught_exceptions() > exceptions_;
     if (failed) console_.locate(formBottomRow, 1);
     display_.finish(console_.screen());
-    if (failed && display_.isTerminal()) {
-      [[maybe_unused]] const ssize_t written = write(outputFd_, "\r\n", 2);
-    }
+    if (failed && display_.isTerminal()) display_.send("\r\n");
   }
 
  private:
   TerminalDisplay& display_;
   Console& console_;
-  int outputFd_;
   int exceptions_;
 };
 
@@ -81,15 +78,14 @@ int editOnTerminal(int inputFd, int outputFd) {
   TerminalSession session(inputFd, outputFd, {.minimumColumns = formColumns, .minimumRows = formBottomRow});
   TerminalDisplay display(outputFd);
   Console* shown = nullptr;
-  const TypeAhead typeAhead = isatty(inputFd) ? TypeAhead::Waiting : TypeAhead::InTurn;
-  FdKeySource keys(inputFd, typeAhead, session.resizeFd(), [&] {
+  const std::unique_ptr<KeySource> keys = openSessionKeys(session, inputFd, [&] {
     display.invalidate();
     if (shown) shown->present();
   });
-  Console console(&display, &keys);
+  Console console(&display, keys.get());
   shown = &console;
   {
-    const FinishDisplay finish(display, console, outputFd);
+    const FinishDisplay finish(display, console);
     runEditor(console, writeSettings);
   }
   return display.writeError();

@@ -1,11 +1,11 @@
-#include <unistd.h>
-
 #include "editor_program.h"
 #include "program_arguments.h"
 #include "standard_descriptors.h"
+#include "terminal_io.h"
 
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
   jubilaire::reportBrokenPipes();
-  return jubilaire::runJublcfg(jubilaire::argumentsOf(argc, argv), STDIN_FILENO, STDOUT_FILENO);
+  return jubilaire::runJublcfg(jubilaire::argumentsOf(argc, argv), jubilaire::standardInput,
+                               jubilaire::standardOutput);
 }

@@ -27,9 +27,10 @@ class TerminalDisplay : public Display {
   bool isTerminal() const { return terminal_; }
   // The errno of the first write that failed, 0 while none has.
   int writeError() const { return writeError_; }
+  // Bytes as they stand, not part of any screen.
+  void send(std::string_view bytes);
 
  private:
-  void send(std::string_view bytes);
 
   int fd_;
   bool terminal_;

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <sstream>
 
@@ -10,6 +8,7 @@
 #include "program_arguments.h"
 #include "standard_descriptors.h"
 #include "terminal_display.h"
+#include "terminal_io.h"
 
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
   const auto options = jubilaire::generatorOptions(jubilaire::argumentsOf(argc, argv), std::cout, std::cerr, status);
   if (!options) return status;
   const jubilaire::SystemClock clock;
-  jubilaire::TerminalDisplay display(STDOUT_FILENO, jubilaire::canDrawWholeScreen(STDOUT_FILENO));
+  jubilaire::TerminalDisplay display(jubilaire::standardOutput, jubilaire::canDrawWholeScreen(jubilaire::standardOutput));
   jubilaire::Console console(&display);
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;

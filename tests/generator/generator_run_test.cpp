@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,7 +85,9 @@ TEST_F(GeneratorRunTest, APlainDayWritesTheDateAndFinishesLikeAHoliday) {
   EXPECT_EQ(console.screen().cursorRow, 16);
   EXPECT_EQ(console.screen().cursorColumn, 1);
   EXPECT_EQ(console.attribute(), 0x07);
-  EXPECT_FALSE(fs::exists("DAY.ASC"));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"Day.Ans", "Day.Rip", "JUBLDT.DAT", "day.asc"}));
 }
 
 TEST_F(GeneratorRunTest, EmptySettingsMakeNoFileAndFinish) {

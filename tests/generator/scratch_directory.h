@@ -1,24 +1,23 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "temporary_directory.h"
 
 namespace jubilaire {
 
 // A fresh empty directory that is the working directory while the object lives.
 class ScratchDirectory {
  public:
-  ScratchDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jubl-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+  ScratchDirectory() : previous_(std::filesystem::current_path()), path_(makeTemporaryDirectory("jubl-test-")) {
     std::filesystem::current_path(path_);
   }
   ~ScratchDirectory() {
     std::filesystem::current_path(previous_);
+    makeFilesWritable();
     std::filesystem::remove_all(path_);
   }
   ScratchDirectory(const ScratchDirectory&) = delete;
@@ -27,6 +26,15 @@ class ScratchDirectory {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // Windows removes no read-only file.
+  void makeFilesWritable() const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
+      if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ignored);
+  }
+
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };

@@ -39,7 +39,7 @@ class InScratchDirectory : public testing::Test {
   static std::map<std::string, std::string> filesIn(const fs::path& directory) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(directory))
-      files[entry.path().filename()] = contentsOf(entry.path());
+      files[entry.path().filename().string()] = contentsOf(entry.path());
     return files;
   }
 

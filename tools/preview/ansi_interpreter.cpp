@@ -105,7 +105,7 @@ void AnsiInterpreter::runSequence(char final) {
 // The cursor stops at the screen's edges; it never wraps.
 void AnsiInterpreter::cursorForward(int count) {
   const int column = console_.screen().cursorColumn;
-  console_.locate(static_cast<int>(std::clamp<long>(long{column} + count, 1, Screen::columns)));
+  console_.locate(static_cast<int>(std::clamp<long long>(static_cast<long long>(column) + count, 1, Screen::columns)));
 }
 
 void AnsiInterpreter::cursorPosition(int row, int column) {

@@ -1,6 +1,5 @@
 #include "preview.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "bulletin_by_holiday.h"
@@ -12,6 +11,7 @@
 #include "preview_date.h"
 #include "program_arguments.h"
 #include "show.h"
+#include "temporary_directory.h"
 #include "terminal_session.h"
 
 namespace jubilaire {
@@ -57,19 +57,10 @@ int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream&
   return 0;
 }
 
-// TMPDIR when it names a directory, else /tmp: a bad environment stops nothing.
-std::filesystem::path temporaryDirectory() {
-  std::error_code unusable;
-  const std::filesystem::path named = std::filesystem::temp_directory_path(unusable);
-  return unusable ? std::filesystem::path("/tmp") : named;
-}
-
 // A directory of its own for the files behind --show, gone again afterwards.
 class ScratchDirectory {
  public:
-  ScratchDirectory() : path_((temporaryDirectory() / "jubl-preview.XXXXXX").string()) {
-    if (!mkdtemp(path_.data())) throw FileError(path_ + ": cannot make a scratch directory");
-  }
+  ScratchDirectory() : path_(makeTemporaryDirectory("jubl-preview.")) {}
   ~ScratchDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

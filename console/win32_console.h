@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace jubilaire::win32 {
+
+// The Windows handle behind a C runtime descriptor.
+HANDLE handleOf(int fd);
+bool isConsole(HANDLE handle);
+
+// The console's modes, colours and cursor are changed while the display or a
+// session uses them, and restored when the last use ends, or first when Ctrl-C
+// or closing the window ends the program. The first use switches the output to
+// virtual terminal processing where the console has it. Returns whether
+// `output` is a console at all.
+bool beginConsoleUse(HANDLE output);
+void endConsoleUse();
+// Whether the console interprets the renderer's escape sequences.
+bool virtualTerminal();
+
+// Keys as a session reads them; restored with the rest.
+void enterRawInput(HANDLE input);
+void restoreInput();
+
+// Whether the program draws on a screen of its own, which a restore leaves.
+void setAlternateScreen(bool alternate);
+
+// Writes all of `bytes`, UTF-8 text to a console, dropping what cannot be written.
+void writeAll(HANDLE handle, std::string_view bytes);
+
+}  // namespace jubilaire::win32

@@ -1,0 +1,96 @@
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "terminal_session.h"
+#include "win32_console.h"
+
+namespace jubilaire {
+namespace {
+
+// Default colours, the console's own cursor shape and a visible cursor.
+constexpr std::string_view resetString = "\x1b[0m\x1b[0 q\x1b[?25h";
+constexpr std::string_view enterAlternateScreen = "\x1b[?1049h";
+constexpr std::string_view leaveAlternateScreen = "\x1b[?1049l";
+
+void checkSize(HANDLE output) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(output, &info)) return;
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  if (columns < TerminalSession::minimumColumns || rows < TerminalSession::minimumRows) {
+    throw TerminalTooSmall(columns, rows);
+  }
+}
+
+// Without escape sequences there is no screen of the program's own: the window's
+// cells and cursor are kept and given back at the end instead.
+std::function<void()> keepWindow(HANDLE output) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(output, &info)) return [] {};
+  SMALL_RECT window = info.srWindow;
+  const COORD size{static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
+  std::vector<CHAR_INFO> cells(static_cast<size_t>(size.X) * size.Y);
+  if (!ReadConsoleOutputW(output, cells.data(), size, COORD{0, 0}, &window)) return [] {};
+  return [output, cells, size, window, cursor = info.dwCursorPosition]() mutable {
+    WriteConsoleOutputW(output, cells.data(), size, COORD{0, 0}, &window);
+    SetConsoleCursorPosition(output, cursor);
+  };
+}
+
+}  // namespace
+
+TerminalTooSmall::TerminalTooSmall(int columns, int rows)
+    : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+                         " rows; at least " + std::to_string(TerminalSession::minimumColumns) + " columns and " +
+                         std::to_string(TerminalSession::minimumRows) + " rows are needed") {}
+
+// A resize arrives among the console's input events, so there is no resize pipe;
+// Ctrl-C and closing the window are handled with the rest of the console's state.
+TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions options) {
+  const HANDLE output = win32::handleOf(outputFd);
+  if (options.checkSize && win32::isConsole(output)) checkSize(output);
+  try {
+    resetOutputAtEnd(outputFd, options.alternateScreen);
+    enterRawMode(inputFd);
+  } catch (...) {
+    undoAll();
+    throw;
+  }
+}
+
+TerminalSession::~TerminalSession() { undoAll(); }
+
+void TerminalSession::undoAll() {
+  while (!undos_.empty()) {
+    undos_.back()();
+    undos_.pop_back();
+  }
+}
+
+void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
+  const HANDLE output = win32::handleOf(outputFd);
+  if (!win32::beginConsoleUse(output)) return;
+  undos_.push_back([] { win32::endConsoleUse(); });
+  if (!win32::virtualTerminal()) {
+    if (alternateScreen) undos_.push_back(keepWindow(output));
+    return;
+  }
+  win32::setAlternateScreen(alternateScreen);
+  const std::string reset = std::string(resetString) + std::string(alternateScreen ? leaveAlternateScreen : "");
+  undos_.push_back([output, reset] {
+    win32::setAlternateScreen(false);
+    win32::writeAll(output, reset);
+  });
+  if (alternateScreen) win32::writeAll(output, enterAlternateScreen);
+}
+
+void TerminalSession::enterRawMode(int inputFd) {
+  const HANDLE input = win32::handleOf(inputFd);
+  if (!win32::isConsole(input)) return;
+  win32::enterRawInput(input);
+  undos_.push_back([] { win32::restoreInput(); });
+}
+
+}  // namespace jubilaire

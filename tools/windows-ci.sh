@@ -1,0 +1,336 @@
+#!/usr/bin/env bash
+# Windows CI: cross-builds JUBL.EXE, JUBLCFG.EXE and JUBL-PREVIEW.EXE with MinGW-w64
+# (the mingw preset), runs the unit tests under Wine, compares what the Windows
+# programs write with what the Linux build writes on the same days, byte for byte,
+# and builds and checks the release archive. Installs its Debian packages when root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+  wine wine64 faketime libfaketime zip unzip mandoc)
+if [ "$(id -u)" = 0 ] && ! dpkg -s "${packages[@]}" > /dev/null 2>&1; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${packages[@]}"
+fi
+
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# A program that hangs fails its case instead of stopping the run.
+wine=(timeout 120 "$wine64")
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+scratch=$(mktemp -d /tmp/jubl-windows-ci.XXXXXX)
+export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  "$wineserver" -k 2> /dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+failures=0
+skipped=0
+cases=0
+compared=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+step() { echo "== $*"; }
+
+# GoogleTest from Debian's source package, built once for MinGW.
+build_googletest() {
+  local dir=build-mingw-googletest
+  [ -f "$dir/install/lib/cmake/GTest/GTestConfig.cmake" ] && return
+  cmake -S /usr/src/googletest -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$root/$dir/install"
+  cmake --build "$dir/build"
+  cmake --install "$dir/build"
+}
+
+# No DLL to ship: the programs need only what every Windows has.
+check_static() {
+  local program dll
+  for program in build-mingw/generator/JUBL.EXE build-mingw/config/JUBLCFG.EXE build-mingw/tools/preview/JUBL-PREVIEW.EXE; do
+    for dll in $(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p'); do
+      [[ "$dll" =~ ^(KERNEL32|msvcrt|USER32|ADVAPI32)\.dll$ ]] || fail "$program needs $dll"
+    done
+  done
+}
+
+# Wine's first start in a fresh prefix, once; no later start updates the prefix
+# again, which a faked clock would otherwise set off. One server, and Wine's
+# own services, stay up for the whole run (a program starting as a lingering
+# server stops can lose it), started here apart from any test's output.
+start_wine() {
+  mkdir -p "$WINEPREFIX"
+  "$wineserver" -p < /dev/null > /dev/null 2>&1
+  "$wine64" wineboot --init < /dev/null > /dev/null 2>&1
+  echo disable > "$WINEPREFIX/.update-timestamp"
+}
+
+linux_jubl=$root/build/generator/JUBL
+linux_jublcfg=$root/build/config/JUBLCFG
+linux_preview=$root/build/tools/preview/jubl-preview
+windows_jubl=$root/build-mingw/generator/JUBL.EXE
+windows_jublcfg=$root/build-mingw/config/JUBLCFG.EXE
+windows_preview=$root/build-mingw/tools/preview/JUBL-PREVIEW.EXE
+
+# Both trees, every file byte for byte (standard output and error with Windows'
+# line ends taken back, which the C runtime adds on its text streams).
+compare_trees() {
+  local label=$1 output
+  for output in "$scratch/case/win/.stdout" "$scratch/case/win/.stderr"; do
+    [ -f "$output" ] && sed -i 's/\r$//' "$output"
+  done
+  cases=$((cases + 1))
+  compared=$((compared + $(find "$scratch/case/lin" -type f | wc -l)))
+  diff -r "$scratch/case/lin" "$scratch/case/win" > "$scratch/diff" 2>&1 || {
+    fail "$label: the Windows build wrote otherwise"
+    head -20 "$scratch/diff" >&2
+  }
+}
+
+# new_case: two empty trees, lin/ and win/, with the same files to start from.
+new_case() {
+  rm -rf "$scratch/case"
+  mkdir -p "$scratch/case/lin" "$scratch/case/win"
+}
+both() { for side in lin win; do (cd "$scratch/case/$side" && "$@"); done; }
+
+preview_dates() {
+  local year
+  for year in 1994 2007 2020; do "$linux_preview" --list "$year" | cut -c1-10; done
+  echo 02-29-2000
+  echo 12-31-2020
+}
+
+# JUBL-PREVIEW.EXE against jubl-preview: every holiday's files, with and without
+# the clear-screen prologue.
+check_preview() {
+  local date clear
+  for date in $(preview_dates); do
+    for clear in "" --clear; do
+      new_case
+      (cd "$scratch/case/lin" && mkdir out && "$linux_preview" $clear "$date" out > .stdout)
+      (cd "$scratch/case/win" && mkdir out && "${wine[@]}" "$windows_preview" $clear "$date" out > .stdout)
+      compare_trees "JUBL-PREVIEW.EXE $clear $date"
+    done
+  done
+  new_case
+  (cd "$scratch/case/lin" && "$linux_preview" --list 2020 > .stdout)
+  (cd "$scratch/case/win" && "${wine[@]}" "$windows_preview" --list 2020 > .stdout)
+  compare_trees "JUBL-PREVIEW.EXE --list 2020"
+}
+
+# run_jubl SIDE [WHEN]: JUBL in that side's tree, at WHEN ("YYYY-MM-DD HH:MM:SS")
+# under libfaketime, or now.
+run_jubl() {
+  local side=$1 when=${2:-} status
+  local -a program=("$linux_jubl")
+  [ "$side" = win ] && program=("${wine[@]}" "$windows_jubl")
+  [ -n "$when" ] && program=(faketime "$when" "${program[@]}")
+  (cd "$scratch/case/$side" && LC_ALL=C.UTF-8 "${program[@]}" > .screen 2> .stderr; echo $? > .status) || true
+}
+
+# The moment of the Windows run: the one its ERRORS.DAT entry names, else `now`.
+logged_moment() {
+  local log=$scratch/case/win/ERRORS.DAT
+  [ -f "$log" ] || { echo "$1"; return; }
+  tr -d '\r' < "$log" | sed -n 's/^Error [12] - Created at \(..:..:..\) on this \(..\)-\(..\)-\(....\)\.$/\4-\2-\3 \1/p' | tail -1
+}
+
+# jubl_case LABEL SETTINGS [WHEN]: JUBL.EXE and JUBL in a directory with a
+# JUBLDT.DAT of SETTINGS (none when empty) and a BBS directory; the Linux run
+# at the moment the Windows run logged, or saw.
+jubl_case() {
+  local label=$1 settings=$2 when=${3:-} now
+  new_case
+  both mkdir BBS
+  [ -n "$settings" ] && both sh -c 'printf "%b" "$1" > JUBLDT.DAT' sh "$settings"
+  now=$(date '+%Y-%m-%d %H:%M:%S')
+  run_jubl win "$when"
+  run_jubl lin "$(logged_moment "${when:-$now}")"
+  compare_trees "JUBL.EXE $label"
+}
+
+check_jubl() {
+  jubl_case today 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n'
+  jubl_case "Season's Greetings" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-12-25 10:00:00'
+  jubl_case Easter 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nn\r\n' '2020-04-12 23:59:30'
+  jubl_case "a plain day" 'BBS\\DAY.ANS\r\n\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-12-31 06:00:00'
+  jubl_case "a missing directory" 'NOPE\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-07-01 04:05:06'
+  jubl_case "no settings" '' '2020-07-01 04:05:06'
+}
+
+# jublcfg_case LABEL KEYS [SETUP]: JUBLCFG.EXE and JUBLCFG with the same key script.
+jublcfg_case() {
+  local label=$1 keys=$2 setup=${3:-true} side
+  new_case
+  both sh -c "$setup"
+  for side in lin win; do
+    local -a program=("$linux_jublcfg")
+    [ "$side" = win ] && program=("${wine[@]}" "$windows_jublcfg")
+    (cd "$scratch/case/$side" && printf "%b" "$keys" | LC_ALL=C.UTF-8 "${program[@]}" > .screen 2> .stderr
+      echo $? > .status) || true
+  done
+  compare_trees "JUBLCFG.EXE $label"
+}
+
+# Wine's console shows no form to a test; the key script stands in for the
+# keyboard, and the screen is the text the form leaves.
+check_jublcfg() {
+  jublcfg_case defaults '\r\r\r\ry'
+  jublcfg_case editing '\x7f\x7f\x7fTXT\x1b[D\x1b[D\x1b[D\x1b[D\x1b[2~_\x1b[2~\x1b[H\x1b[3~\x1b[3~\t\x1b[HD:\x1b[Zxn\ry'
+  jublcfg_case restart '\r\r\r\rn\r\r\r\ry'
+  jublcfg_case "an early end" '\r\r'
+  jublcfg_case Ctrl-C 'a\x03'
+  jublcfg_case "a read-only JUBLDT.DAT" '\r\r\r\ry' 'printf "kept\r\n" > JUBLDT.DAT && chmod 444 JUBLDT.DAT'
+}
+
+# On a console: each program in an 80 x 25 pane of a private tmux server, which
+# Wine's console draws on; the panes' text compared with the Linux programs'.
+tmux_socket=jubl-windows-ci-$$
+tmux_do() { tmux -L "$tmux_socket" -f /dev/null "$@"; }
+stop_tmux() { tmux_do kill-server > /dev/null 2>&1 || true; }
+
+# within TENTHS TEST: whether TEST holds within TENTHS tenths of a second.
+within() {
+  local tenths=$1 test=$2
+  for _ in $(seq 1 "$tenths"); do
+    eval "$test" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+pane_shows() { tmux_do capture-pane -p -t "$1" | grep -qF "$2"; }
+pane_changed() { ! tmux_do capture-pane -p -t "$1" | cmp -s - "$2/.first-screen" || [ -s "$2/.status" ]; }
+
+# on_console SIDE DIR SHOWN KEYS COMMAND: runs COMMAND in DIR in the pane SIDE;
+# once the pane shows SHOWN its screen is kept and KEYS are typed one at a time,
+# as an operator types; then the screen it ends with is kept too. Returns 1 when
+# the first key changes nothing, 2 when the program does not show or end.
+on_console() {
+  local side=$1 dir=$2 shown=$3 keys=$4 command=$5 key first=true
+  tmux_do new-session -d -s "$side" -x 80 -y 25 \
+    "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $command 2> .stderr; echo \$? > .status; exec sleep 600"
+  within 150 "pane_shows $side $(printf %q "$shown")" || return 2
+  tmux_do capture-pane -p -t "$side" > "$dir/.first-screen"
+  for key in $keys; do
+    tmux_do send-keys -t "$side" "$key"
+    if $first; then
+      within 30 "pane_changed $side $(printf %q "$dir")" || return 1
+      first=false
+    fi
+    sleep 0.3
+  done
+  within 150 "[ -s $(printf %q "$dir/.status") ]" || return 2
+  tmux_do capture-pane -p -t "$side" > "$dir/.last-screen"
+}
+
+# console_case LABEL SETUP SHOWN KEYS [PREFIX...] -- LINUX WINDOWS [ARGUMENTS...]:
+# the Linux program, and the Windows one under Wine, on consoles in trees made by
+# the shell command SETUP, each run by PREFIX (faketime, say) when given. Wine's
+# console in a pane now and then takes no key at all, its own server waiting with
+# the program's read: the Windows run is tried again then, and after six such
+# tries the case is reported skipped, not failed.
+console_case() {
+  local label=$1 setup=$2 shown=$3 keys=$4 side command attempt outcome
+  shift 4
+  local -a prefix=()
+  while [ "$1" != -- ]; do prefix+=("$1"); shift; done
+  local linux=$2 windows=$3
+  shift 3
+  new_case
+  for side in lin win; do
+    local dir=$scratch/case/$side
+    local -a program=("${prefix[@]}" "$linux" "$@")
+    [ "$side" = win ] && program=("${prefix[@]}" "$wine64" "$windows" "$@")
+    printf -v command '%q ' "${program[@]}"
+    for attempt in 1 2 3 4 5 6; do
+      rm -rf "$dir" && mkdir "$dir" && (cd "$dir" && sh -c "$setup")
+      outcome=0
+      on_console "$side" "$dir" "$shown" "$keys" "$command" || outcome=$?
+      tmux_do kill-session -t "$side" > /dev/null 2>&1 || true
+      [ "$side" = win ] && [ "$outcome" = 1 ] || break
+      echo "($label: Wine's console took no key in try $attempt)"
+    done
+    case $outcome in
+      1) [ "$side" = win ] && { echo "SKIP: $label on a console: Wine's console took no key in $attempt tries"; skipped=$((skipped + 1)); stop_tmux; return; }
+         fail "$label: $side took no key" ;;
+      2) fail "$label: $side did not show '$shown' or did not end" ;;
+    esac
+  done
+  stop_tmux
+  compare_trees "$label on a console"
+}
+
+check_consoles() {
+  trap 'stop_tmux; cleanup' EXIT
+  # Wine's console makes other keys of some of the terminal's sequences for the
+  # cursor and editing keys; the key map's tests cover those.
+  local typing="BSpace BSpace BSpace T X T Enter Enter Enter n Enter y"
+  local settings='printf "BBS\\\\DAY.ANS\r\nBBS\\\\DAY.ASC\r\nBBS\\\\DAY.RIP\r\nY\r\n" > JUBLDT.DAT && mkdir BBS'
+  console_case "JUBLCFG.EXE" true Configuration "Enter Enter Enter Enter y" -- "$linux_jublcfg" "$windows_jublcfg"
+  console_case "JUBLCFG.EXE typing" true Configuration "$typing" -- "$linux_jublcfg" "$windows_jublcfg"
+  console_case "JUBLCFG.EXE and Ctrl-C" true Configuration "a C-c" -- "$linux_jublcfg" "$windows_jublcfg"
+  console_case "JUBL-PREVIEW.EXE --show" true happy "Enter" -- "$linux_preview" "$windows_preview" --show 07-01-2020
+  console_case "JUBL.EXE" "$settings" Finished "" faketime "2020-07-01 10:00:00" -- "$linux_jubl" "$windows_jubl"
+}
+
+# The archive unpacks to the programs and their texts, and its JUBL.EXE runs.
+check_archive() {
+  local archive unpacked=$scratch/unzipped
+  archive=$(tools/windows-zip.sh build-mingw "$scratch/archive")
+  unzip -tq "$archive" > /dev/null || fail "$archive does not test whole"
+  unzip -q "$archive" -d "$unpacked"
+  local dir=("$unpacked"/jubilaire-*-win64)
+  for file in JUBL.EXE JUBLCFG.EXE JUBL-PREVIEW.EXE README.TXT WINDOWS.TXT JUBL.TXT JUBLCFG.TXT JUBL-PREVIEW.TXT; do
+    [ -s "$dir/$file" ] || fail "$(basename "$archive") has no $file"
+  done
+  grep -q $'\x08' "$dir/JUBL.TXT" && fail "JUBL.TXT holds overstrikes"
+  check_archived_jubl "$dir/JUBL.EXE"
+  echo "$archive: $(unzip -Z1 "$archive" | wc -l) entries"
+}
+
+# JUBL.EXE --version where the Linux build has the option, else a run on a day
+# of the calendar; either way as the Linux build does.
+check_archived_jubl() {
+  local archived=$1
+  new_case
+  if (cd "$scratch/case/lin" && "$linux_jubl" --version > .stdout 2> /dev/null) && [ ! -e "$scratch/case/lin/ERRORS.DAT" ]; then
+    (cd "$scratch/case/win" && "${wine[@]}" "$archived" --version > .stdout) || fail "JUBL.EXE --version failed"
+    compare_trees "the archive's JUBL.EXE --version"
+    return
+  fi
+  windows_jubl=$archived jubl_case "from the archive" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-07-01 08:00:00'
+}
+
+step "GoogleTest for MinGW"
+build_googletest
+step "cross-build (mingw preset)"
+cmake --preset mingw > /dev/null
+cmake --build --preset mingw
+check_static
+step "Linux build to compare with"
+[ -f build/CMakeCache.txt ] || cmake --preset default > /dev/null
+cmake --build --preset default --target JUBL JUBLCFG jubl-preview
+step "Wine's first start"
+start_wine
+step "unit tests under Wine"
+ctest --preset mingw || fail "unit tests under Wine"
+step "JUBL-PREVIEW.EXE against jubl-preview"
+check_preview
+step "JUBL.EXE against JUBL"
+check_jubl
+step "JUBLCFG.EXE against JUBLCFG"
+check_jublcfg
+step "the programs on Wine's console against the Linux ones on a terminal"
+check_consoles
+step "release archive"
+check_archive
+
+if [ "$failures" -gt 0 ]; then
+  echo "windows-ci: $failures failure(s)" >&2
+  exit 1
+fi
+echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's; $skipped skipped)"

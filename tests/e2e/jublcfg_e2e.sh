@@ -129,12 +129,9 @@ for signal in TERM HUP QUIT; do
     "colours on the shell's line"
 done
 
-# Stopped with Ctrl-Z, or by SIGTSTP to its job, in a shell with job control:
-# the shell gets the terminal back, and after fg the whole form comes back and
-# editing goes on where it was. The shell restores its own modes at a stop, so
-# the cursor and the colours are what show JUBLCFG's part.
-for stop in key signal; do
-  new_case "stop-by-$stop"
+# edit_in_shell: JUBLCFG started by a script in an interactive shell with job
+# control, one key typed; the form as it then stands is kept in .form.
+edit_in_shell() {
   tmux_do new-session -d -s "$case_name" -x 80 -y 25 "cd $(printf %q "$dir") && exec bash --norc --noprofile -i"
   tmux_do send-keys -t "$case_name" \
     "sh -c 'echo \$\$ > .pid; \"\$0\" 2> .stderr; echo \$? > .status' $(printf %q "$JUBLCFG")" Enter
@@ -142,6 +139,24 @@ for stop in key signal; do
   press X
   wait_for_screen "$case_name" "JUBLDT.ANSX" || fail "the key did not show"
   cp "$dir/.screen" "$dir/.form"
+}
+
+# finish_after_fg: fg brings the whole form back, and editing goes on where it was.
+finish_after_fg() {
+  tmux_do send-keys -t "$case_name" "clear; fg" Enter
+  screen_becomes "$case_name" "$dir/.form" || fail "the screen after fg is not the form (above)"
+  press Enter Enter Enter Enter y
+  wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
+  expect_eq "$(cat "$dir/.status")" 0 "exit status"
+  expect_file $'C:\\BBS\\MISC\\JUBLDT.ANSX\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
+}
+
+# Stopped with Ctrl-Z, or by SIGTSTP to its job: the shell gets the terminal
+# back. The shell restores its own modes at a stop, so the cursor and the colours
+# are what show JUBLCFG's part.
+for stop in key signal; do
+  new_case "stop-by-$stop"
+  edit_in_shell
   if [ "$stop" = key ]; then press C-z; else kill -s TSTP -- "-$(cat "$dir/.pid")"; fi
   poll_until 10 program_is stopped || fail "JUBLCFG did not stop"
   wait_for_screen "$case_name" "Stopped" || fail "the shell did not report the stop"
@@ -155,37 +170,21 @@ for stop in key signal; do
   wait_for_screen "$case_name" "after-2" || fail "the shell did not answer while stopped"
   expect_eq "$(own_colours_only "$(screen_text "$case_name" -e | grep after-2 | grep -v echo)")" yes \
     "colours of the shell's line while stopped"
-  tmux_do send-keys -t "$case_name" "clear; fg" Enter
-  screen_becomes "$case_name" "$dir/.form" || fail "the screen after fg is not the form (above)"
-  press Enter Enter Enter Enter y
-  wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
-  expect_eq "$(cat "$dir/.status")" 0 "exit status"
-  expect_file $'C:\\BBS\\MISC\\JUBLDT.ANSX\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
+  finish_after_fg
 done
 
 # Stopped, then continued in the background with bg: it stops again, as a
 # background reader of the terminal would, and leaves the terminal to the shell
-# until fg brings the whole form back.
+# until fg.
 new_case stop-then-bg
-tmux_do new-session -d -s "$case_name" -x 80 -y 25 "cd $(printf %q "$dir") && exec bash --norc --noprofile -i"
-tmux_do send-keys -t "$case_name" \
-  "sh -c 'echo \$\$ > .pid; \"\$0\" 2> .stderr; echo \$? > .status' $(printf %q "$JUBLCFG")" Enter
-wait_for_screen "$case_name" "Configuration" || fail "the form did not appear"
-press X
-wait_for_screen "$case_name" "JUBLDT.ANSX" || fail "the key did not show"
-cp "$dir/.screen" "$dir/.form"
+edit_in_shell
 press C-z
 poll_until 10 program_is stopped || fail "JUBLCFG did not stop"
 tmux_do send-keys -t "$case_name" "clear; bg; stty -a | grep -o ' icanon' > .modes; echo alive" Enter
 wait_for_screen "$case_name" "alive" || fail "the shell did not answer in the background run"
 poll_until 10 program_is stopped || fail "JUBLCFG did not stop again in the background"
 expect_eq "$(cat "$dir/.modes")" " icanon" "the shell's terminal modes in the background run"
-tmux_do send-keys -t "$case_name" "clear; fg" Enter
-screen_becomes "$case_name" "$dir/.form" || fail "the screen after fg is not the form (above)"
-press Enter Enter Enter Enter y
-wait_for_file "$dir/.status" || fail "JUBLCFG did not end"
-expect_eq "$(cat "$dir/.status")" 0 "exit status"
-expect_file $'C:\\BBS\\MISC\\JUBLDT.ANSX\r\nC:\\BBS\\MISC\\JUBLDT.ASC\r\nC:\\BBS\\MISC\\JUBLDT.RIP\r\nY\r\n'
+finish_after_fg
 
 new_case no-input
 start_in_tmux "$case_name" "$dir" sh -c 'exec "$1" <&-' sh "$JUBLCFG"

@@ -29,6 +29,7 @@ trap cleanup EXIT
 
 failures=0
 skipped=0
+retries=0
 cases=0
 compared=0
 fail() {
@@ -76,12 +77,15 @@ windows_jublcfg=$root/build-mingw/config/JUBLCFG.EXE
 windows_preview=$root/build-mingw/tools/preview/JUBL-PREVIEW.EXE
 
 # Both trees, every file byte for byte (standard output and error with Windows'
-# line ends taken back, which the C runtime adds on its text streams).
+# line ends taken back, which the C runtime adds on its text streams). A Linux
+# program's message names a file's Linux path too, in brackets, where it differs
+# from the DOS path: a Windows one has no other name to give, so the brackets go.
 compare_trees() {
   local label=$1 output
   for output in "$scratch/case/win/.stdout" "$scratch/case/win/.stderr"; do
     [ -f "$output" ] && sed -i 's/\r$//' "$output"
   done
+  [ -f "$scratch/case/lin/.stderr" ] && sed -i -E 's/ \([^() ]+\): /: /' "$scratch/case/lin/.stderr"
   cases=$((cases + 1))
   compared=$((compared + $(find "$scratch/case/lin" -type f | wc -l)))
   diff -r "$scratch/case/lin" "$scratch/case/win" > "$scratch/diff" 2>&1 || {
@@ -122,12 +126,13 @@ check_preview() {
   compare_trees "JUBL-PREVIEW.EXE --list 2020"
 }
 
-# run_jubl SIDE [WHEN]: JUBL in that side's tree, at WHEN ("YYYY-MM-DD HH:MM:SS")
-# under libfaketime, or now.
+# run_jubl SIDE [WHEN [ARGUMENTS...]]: JUBL in that side's tree, at WHEN
+# ("YYYY-MM-DD HH:MM:SS") under libfaketime, or now.
 run_jubl() {
-  local side=$1 when=${2:-} status
-  local -a program=("$linux_jubl")
-  [ "$side" = win ] && program=("${wine[@]}" "$windows_jubl")
+  local side=$1 when=${2:-}
+  shift $(($# < 2 ? $# : 2))
+  local -a program=("$linux_jubl" "$@")
+  [ "$side" = win ] && program=("${wine[@]}" "$windows_jubl" "$@")
   [ -n "$when" ] && program=(faketime "$when" "${program[@]}")
   (cd "$scratch/case/$side" && LC_ALL=C.UTF-8 "${program[@]}" > .screen 2> .stderr; echo $? > .status) || true
 }
@@ -139,17 +144,18 @@ logged_moment() {
   tr -d '\r' < "$log" | sed -n 's/^Error [12] - Created at \(..:..:..\) on this \(..\)-\(..\)-\(....\)\.$/\4-\2-\3 \1/p' | tail -1
 }
 
-# jubl_case LABEL SETTINGS [WHEN]: JUBL.EXE and JUBL in a directory with a
-# JUBLDT.DAT of SETTINGS (none when empty) and a BBS directory; the Linux run
-# at the moment the Windows run logged, or saw.
+# jubl_case LABEL SETTINGS [WHEN [ARGUMENTS...]]: JUBL.EXE and JUBL in a
+# directory with a JUBLDT.DAT of SETTINGS (none when empty) and a BBS directory;
+# the Linux run at the moment the Windows run logged, or saw.
 jubl_case() {
   local label=$1 settings=$2 when=${3:-} now
+  shift $(($# < 3 ? $# : 3))
   new_case
   both mkdir BBS
   [ -n "$settings" ] && both sh -c 'printf "%b" "$1" > JUBLDT.DAT' sh "$settings"
   now=$(date '+%Y-%m-%d %H:%M:%S')
-  run_jubl win "$when"
-  run_jubl lin "$(logged_moment "${when:-$now}")"
+  run_jubl win "$when" "$@"
+  run_jubl lin "$(logged_moment "${when:-$now}")" "$@"
   compare_trees "JUBL.EXE $label"
 }
 
@@ -160,6 +166,20 @@ check_jubl() {
   jubl_case "a plain day" 'BBS\\DAY.ANS\r\n\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-12-31 06:00:00'
   jubl_case "a missing directory" 'NOPE\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-07-01 04:05:06'
   jubl_case "no settings" '' '2020-07-01 04:05:06'
+  jubl_case "--calendar=rules at Easter 2027" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' \
+    '2027-03-28 09:00:00' --calendar=rules
+  jubl_case "--calendar=rules on Canada Day 2031" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' \
+    '2031-07-01 09:00:00' --calendar=rules
+  jubl_case "a wrong option" '' '2020-07-01 04:05:06' --calendar=moon
+  check_jubl_version "$windows_jubl" "JUBL.EXE --version"
+}
+
+# check_jubl_version PROGRAM LABEL: PROGRAM --version as the Linux JUBL says it.
+check_jubl_version() {
+  new_case
+  (cd "$scratch/case/lin" && "$linux_jubl" --version > .stdout; echo $? > .status)
+  (cd "$scratch/case/win" && "${wine[@]}" "$1" --version > .stdout; echo $? > .status) || true
+  compare_trees "$2"
 }
 
 # jublcfg_case LABEL KEYS [SETUP]: JUBLCFG.EXE and JUBLCFG with the same key script.
@@ -253,6 +273,7 @@ console_case() {
       tmux_do kill-session -t "$side" > /dev/null 2>&1 || true
       [ "$side" = win ] && [ "$outcome" = 1 ] || break
       echo "($label: Wine's console took no key in try $attempt)"
+      retries=$((retries + 1))
     done
     case $outcome in
       1) [ "$side" = win ] && { echo "SKIP: $label on a console: Wine's console took no key in $attempt tries"; skipped=$((skipped + 1)); stop_tmux; return; }
@@ -288,21 +309,8 @@ check_archive() {
     [ -s "$dir/$file" ] || fail "$(basename "$archive") has no $file"
   done
   grep -q $'\x08' "$dir/JUBL.TXT" && fail "JUBL.TXT holds overstrikes"
-  check_archived_jubl "$dir/JUBL.EXE"
+  check_jubl_version "$dir/JUBL.EXE" "the archive's JUBL.EXE --version"
   echo "$archive: $(unzip -Z1 "$archive" | wc -l) entries"
-}
-
-# JUBL.EXE --version where the Linux build has the option, else a run on a day
-# of the calendar; either way as the Linux build does.
-check_archived_jubl() {
-  local archived=$1
-  new_case
-  if (cd "$scratch/case/lin" && "$linux_jubl" --version > .stdout 2> /dev/null) && [ ! -e "$scratch/case/lin/ERRORS.DAT" ]; then
-    (cd "$scratch/case/win" && "${wine[@]}" "$archived" --version > .stdout) || fail "JUBL.EXE --version failed"
-    compare_trees "the archive's JUBL.EXE --version"
-    return
-  fi
-  windows_jubl=$archived jubl_case "from the archive" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-07-01 08:00:00'
 }
 
 step "GoogleTest for MinGW"
@@ -330,7 +338,8 @@ step "release archive"
 check_archive
 
 if [ "$failures" -gt 0 ]; then
-  echo "windows-ci: $failures failure(s)" >&2
+  echo "windows-ci: $failures failure(s); $skipped skipped; $retries retries for Wine's console taking no key" >&2
   exit 1
 fi
-echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's; $skipped skipped)"
+echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's; $skipped skipped;" \
+  "$retries retries for Wine's console taking no key)"

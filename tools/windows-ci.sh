@@ -28,7 +28,6 @@ cleanup() {
 trap cleanup EXIT
 
 failures=0
-skipped=0
 retries=0
 cases=0
 compared=0
@@ -61,12 +60,17 @@ check_static() {
 # Wine's first start in a fresh prefix, once; no later start updates the prefix
 # again, which a faked clock would otherwise set off. One server, and Wine's
 # own services, stay up for the whole run (a program starting as a lingering
-# server stops can lose it), started here apart from any test's output.
+# server stops can lose it), started here apart from any test's output. So is
+# Wine's desktop: a program on a pane that starts it, on the pane's terminal,
+# takes no key at all half the time. The desktop still ends a few seconds after
+# its last program, so a later case may start it again; the console cases'
+# retries cover that.
 start_wine() {
   mkdir -p "$WINEPREFIX"
   "$wineserver" -p < /dev/null > /dev/null 2>&1
   "$wine64" wineboot --init < /dev/null > /dev/null 2>&1
   echo disable > "$WINEPREFIX/.update-timestamp"
+  setsid "$wine64" explorer.exe /desktop < /dev/null > /dev/null 2>&1 &
 }
 
 linux_jubl=$root/build/generator/JUBL
@@ -249,10 +253,11 @@ on_console() {
 
 # console_case LABEL SETUP SHOWN KEYS [PREFIX...] -- LINUX WINDOWS [ARGUMENTS...]:
 # the Linux program, and the Windows one under Wine, on consoles in trees made by
-# the shell command SETUP, each run by PREFIX (faketime, say) when given. Wine's
-# console in a pane now and then takes no key at all, its own server waiting with
-# the program's read: the Windows run is tried again then, and after six such
-# tries the case is reported skipped, not failed.
+# the shell command SETUP, each run by PREFIX (faketime, say) when given. Should
+# Wine's console in a pane take no key at all, whatever the program and however
+# long the key waits (as when Wine's desktop starts with the program), the
+# Windows run is tried again, each retry counted and reported. Six such tries in
+# a row are a failure: that is far likelier a program that reads no key.
 console_case() {
   local label=$1 setup=$2 shown=$3 keys=$4 side command attempt outcome
   shift 4
@@ -276,8 +281,7 @@ console_case() {
       retries=$((retries + 1))
     done
     case $outcome in
-      1) [ "$side" = win ] && { echo "SKIP: $label on a console: Wine's console took no key in $attempt tries"; skipped=$((skipped + 1)); stop_tmux; return; }
-         fail "$label: $side took no key" ;;
+      1) fail "$label: $side took no key (in $attempt tries)" ;;
       2) fail "$label: $side did not show '$shown' or did not end" ;;
     esac
   done
@@ -338,8 +342,8 @@ step "release archive"
 check_archive
 
 if [ "$failures" -gt 0 ]; then
-  echo "windows-ci: $failures failure(s); $skipped skipped; $retries retries for Wine's console taking no key" >&2
+  echo "windows-ci: $failures failure(s); $retries retries for Wine's console taking no key" >&2
   exit 1
 fi
-echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's; $skipped skipped;" \
+echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's;" \
   "$retries retries for Wine's console taking no key)"

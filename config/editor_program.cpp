@@ -68,8 +68,8 @@ struct CannotShowForm : std::runtime_error {
 // Keys from a terminal are an operator's, who must see the form; with both ends
 // piped a script drives it blind.
 void checkTerminal(int inputFd, int outputFd) {
-  if (isatty(inputFd) && !isatty(outputFd)) throw CannotShowForm("standard output is not a terminal");
-  if (isatty(outputFd) && dumbTerminal()) throw CannotShowForm("the terminal (TERM=dumb) cannot show the form");
+  if (isTerminal(inputFd) && !isTerminal(outputFd)) throw CannotShowForm("standard output is not a terminal");
+  if (isTerminal(outputFd) && dumbTerminal()) throw CannotShowForm("the terminal (TERM=dumb) cannot show the form");
 }
 
 // The errno of a failed write of the screen, once the form is done.

@@ -7,9 +7,11 @@
 
 namespace jubilaire {
 
+bool isTerminal(int fd) { return isatty(fd) == 1; }
+
 std::unique_ptr<KeySource> openSessionKeys(const TerminalSession& session, int inputFd,
                                            std::function<void()> onResize) {
-  const TypeAhead typeAhead = isatty(inputFd) ? TypeAhead::Waiting : TypeAhead::InTurn;
+  const TypeAhead typeAhead = isTerminal(inputFd) ? TypeAhead::Waiting : TypeAhead::InTurn;
   return std::make_unique<FdKeySource>(inputFd, typeAhead, session.resizeFd(), std::move(onResize));
 }
 

@@ -3,7 +3,6 @@
 #include <getopt.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace jubilaire {
@@ -36,12 +35,20 @@ std::string longName(const ProgramInfo& program, int value) {
 
 bool isOption(int value) { return value == helpOption || value == versionOption || value >= firstProgramOption; }
 
+bool takesValue(const ProgramInfo& program, int value) {
+  return value >= firstProgramOption && program.options[value - firstProgramOption].takesValue;
+}
+
 // Why getopt_long refused an argument: optopt names a known option given a value
 // wrongly, or an unknown letter; an unknown long option is the last word taken.
+// The option itself tells a missing value from one too many, since not every
+// getopt_long (MinGW's, the BSDs') keeps ':' for the first.
 std::string refusal(const ProgramInfo& program, int result, std::string_view lastWord) {
-  if (result == ':') return "option '" + longName(program, optopt) + "' needs a value";
+  if (result == ':' || isOption(optopt)) {
+    return "option '" + longName(program, optopt) +
+           (takesValue(program, optopt) ? "' needs a value" : "' takes no value");
+  }
   if (optopt == 0) return "unknown option '" + std::string(lastWord.substr(0, lastWord.find('='))) + "'";
-  if (isOption(optopt)) return "option '" + longName(program, optopt) + "' takes no value";
   return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
 }
 
@@ -109,8 +116,6 @@ int checkedOutput(std::string_view program, int writeError, std::ostream& err, i
   err << program << ": standard output: " << std::strerror(writeError) << '\n';
   return status == 0 ? 1 : status;
 }
-
-void reportBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 std::string versionLine(std::string_view program) {
   return std::string(program) + " (Jubilaire " JUBILAIRE_VERSION ")";

@@ -54,10 +54,6 @@ int checkedOutput(std::string_view program, std::ostream& out, std::ostream& err
 // errno of the failed write, 0 when every write went through.
 int checkedOutput(std::string_view program, int writeError, std::ostream& err, int status);
 
-// A reader that goes away makes the writes fail, which are reported like any
-// other, instead of ending the program without a word.
-void reportBrokenPipes();
-
 // "NAME (Jubilaire 2.0)"
 std::string versionLine(std::string_view program);
 

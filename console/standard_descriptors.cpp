@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace jubilaire {
 
@@ -15,5 +16,7 @@ void openStandardDescriptors() {
     if (open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) return;
   }
 }
+
+void reportBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace jubilaire

@@ -7,4 +7,8 @@ namespace jubilaire {
 // terminal or the key input. Called first in main.
 void openStandardDescriptors();
 
+// A reader that goes away makes the writes fail, which are reported like any
+// other, instead of ending the program without a word.
+void reportBrokenPipes();
+
 }  // namespace jubilaire

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <string_view>
 
 #include "console.h"
 #include "renderer.h"
+#include "terminal_io.h"
 
 namespace jubilaire {
 
@@ -16,7 +15,7 @@ class TerminalDisplay : public Display {
  public:
   // `drawn` false writes the last screen as plain text on a terminal too.
   explicit TerminalDisplay(int outputFd, bool drawn);
-  explicit TerminalDisplay(int outputFd) : TerminalDisplay(outputFd, isatty(outputFd) == 1) {}
+  explicit TerminalDisplay(int outputFd) : TerminalDisplay(outputFd, jubilaire::isTerminal(outputFd)) {}
 
   void present(const Screen& screen) override;
   void beep() override;

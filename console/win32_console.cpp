@@ -9,8 +9,8 @@ namespace jubilaire::win32 {
 namespace {
 
 // Cancels any half-sent sequence, then default colours and a visible cursor.
-constexpr std::string_view restoreForShell = "\x18\x1b[0m\x1b[0 q\x1b[?25h\r\n";
-constexpr std::string_view restoreForEarlierScreen = "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+constexpr std::string_view restoreColours = "\x18\x1b[0m\x1b[0 q\x1b[?25h";
+constexpr std::string_view leaveAlternateScreen = "\x1b[?1049l";
 
 struct SavedConsole {
   HANDLE output = INVALID_HANDLE_VALUE;
@@ -22,6 +22,7 @@ struct SavedConsole {
   bool inputChanged = false;
   bool virtualTerminal = false;
   bool alternateScreen = false;
+  int rows = 0;
 };
 
 SavedConsole saved;
@@ -55,11 +56,18 @@ bool ctrlCAsKey() {
   return WriteConsoleInputW(saved.input, &record, 1, &written) && written == 1;
 }
 
+// The earlier screen comes back, or the shell's line starts below the rows that
+// the program draws on, as the signal paths leave a terminal on POSIX.
+std::string restoreForShell() {
+  const std::string below = saved.rows > 0 ? "\x1b[" + std::to_string(saved.rows) + ";1H\r\n" : "\r\n";
+  return std::string(restoreColours) + (saved.alternateScreen ? std::string(leaveAlternateScreen) : below);
+}
+
 // Runs on a thread of its own; the default handler then ends the program.
 BOOL WINAPI endOnControlEvent(DWORD event) {
   if (restored.load()) return FALSE;
   if (event == CTRL_C_EVENT && saved.inputChanged && ctrlCAsKey()) return TRUE;
-  if (saved.virtualTerminal) writeAll(saved.output, saved.alternateScreen ? restoreForEarlierScreen : restoreForShell);
+  if (saved.virtualTerminal) writeAll(saved.output, restoreForShell());
   restoreAll();
   return FALSE;
 }
@@ -130,10 +138,13 @@ void restoreInput() {
   SetConsoleMode(saved.input, saved.inputMode);
 }
 
-void setAlternateScreen(bool alternate) { saved.alternateScreen = alternate; }
+void setSessionScreen(bool alternate, int rows) {
+  saved.alternateScreen = alternate;
+  saved.rows = rows;
+}
 
 // A console is written in UTF-16, so the glyphs need no change of its code page.
-void writeToConsole(HANDLE console, std::string_view utf8) {
+DWORD writeToConsole(HANDLE console, std::string_view utf8) {
   const int size = static_cast<int>(utf8.size());
   std::wstring text(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), static_cast<int>(text.size()));
@@ -141,19 +152,23 @@ void writeToConsole(HANDLE console, std::string_view utf8) {
   while (!rest.empty()) {
     DWORD written = 0;
     const DWORD count = rest.size() > 16384 ? 16384 : static_cast<DWORD>(rest.size());
-    if (!WriteConsoleW(console, rest.data(), count, &written, nullptr) || written == 0) return;
+    if (!WriteConsoleW(console, rest.data(), count, &written, nullptr)) return GetLastError();
+    if (written == 0) return ERROR_WRITE_FAULT;
     rest.remove_prefix(written);
   }
+  return 0;
 }
 
-void writeAll(HANDLE handle, std::string_view bytes) {
+DWORD writeAll(HANDLE handle, std::string_view bytes) {
   if (isConsole(handle)) return writeToConsole(handle, bytes);
   while (!bytes.empty()) {
     DWORD written = 0;
     const DWORD size = bytes.size() > 65536 ? 65536 : static_cast<DWORD>(bytes.size());
-    if (!WriteFile(handle, bytes.data(), size, &written, nullptr) || written == 0) return;
+    if (!WriteFile(handle, bytes.data(), size, &written, nullptr)) return GetLastError();
+    if (written == 0) return ERROR_DISK_FULL;
     bytes.remove_prefix(written);
   }
+  return 0;
 }
 
 }  // namespace jubilaire::win32

@@ -24,10 +24,12 @@ bool virtualTerminal();
 void enterRawInput(HANDLE input);
 void restoreInput();
 
-// Whether the program draws on a screen of its own, which a restore leaves.
-void setAlternateScreen(bool alternate);
+// Whether the program draws on a screen of its own, which a restore leaves, or
+// else on how many rows from the top, below which a restore leaves the cursor.
+void setSessionScreen(bool alternate, int rows);
 
-// Writes all of `bytes`, UTF-8 text to a console, dropping what cannot be written.
-void writeAll(HANDLE handle, std::string_view bytes);
+// Writes all of `bytes`, UTF-8 text to a console; the error of a write that
+// failed, after which the rest is dropped, or 0.
+DWORD writeAll(HANDLE handle, std::string_view bytes);
 
 }  // namespace jubilaire::win32

@@ -1,4 +1,6 @@
 #include <array>
+#include <cerrno>
+#include <optional>
 
 #include "cp437.h"
 #include "plain_text.h"
@@ -43,15 +45,48 @@ void writeCells(HANDLE output, const Screen& screen) {
   SetConsoleCursorInfo(output, &cursor);
 }
 
+// The C library's number for a failed write, as the POSIX side reports it.
+int errnoOf(DWORD error) {
+  switch (error) {
+    case 0: return 0;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    default: return EIO;
+  }
+}
+
+struct ConsoleWindow {
+  int columns = 0;
+  int rows = 0;
+};
+
+std::optional<ConsoleWindow> windowOf(int fd) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(win32::handleOf(fd), &info)) return std::nullopt;
+  return ConsoleWindow{info.srWindow.Right - info.srWindow.Left + 1, info.srWindow.Bottom - info.srWindow.Top + 1};
+}
+
 }  // namespace
 
 // Text for a console goes in UTF-16, converted from UTF-8; other outputs get
-// UTF-8 text.
+// UTF-8 text, whatever the locale variables say.
 bool localeIsUtf8() { return true; }
 
-TerminalDisplay::TerminalDisplay(int outputFd)
+// A console places the cursor and shows colours whatever TERM says.
+bool dumbTerminal() { return false; }
+
+bool terminalHolds(int fd, int columns, int rows) {
+  const std::optional<ConsoleWindow> window = windowOf(fd);
+  return !window || (window->columns >= columns && window->rows >= rows);
+}
+
+bool canDrawWholeScreen(int fd) { return isTerminal(fd) && terminalHolds(fd, Screen::columns, Screen::rows); }
+
+TerminalDisplay::TerminalDisplay(int outputFd, bool drawn)
     : fd_(outputFd),
-      terminal_(win32::beginConsoleUse(win32::handleOf(outputFd))),
+      terminal_(drawn && win32::beginConsoleUse(win32::handleOf(outputFd))),
       utf8_(localeIsUtf8()),
       renderer_(utf8_) {}
 
@@ -78,6 +113,10 @@ void TerminalDisplay::finish(const Screen& screen) {
   win32::endConsoleUse();
 }
 
-void TerminalDisplay::send(std::string_view bytes) { win32::writeAll(win32::handleOf(fd_), bytes); }
+// As on POSIX, what cannot be written is dropped and the first failure kept.
+void TerminalDisplay::send(std::string_view bytes) {
+  const int error = errnoOf(win32::writeAll(win32::handleOf(fd_), bytes));
+  if (writeError_ == 0) writeError_ = error;
+}
 
 }  // namespace jubilaire

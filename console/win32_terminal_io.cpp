@@ -6,6 +6,8 @@
 
 namespace jubilaire {
 
+bool isTerminal(int fd) { return win32::isConsole(win32::handleOf(fd)); }
+
 std::unique_ptr<KeySource> openSessionKeys(const TerminalSession&, int inputFd, std::function<void()> onResize) {
   const HANDLE input = win32::handleOf(inputFd);
   if (win32::isConsole(input)) return std::make_unique<ConsoleKeySource>(input, std::move(onResize));

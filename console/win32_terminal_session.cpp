@@ -14,13 +14,13 @@ constexpr std::string_view resetString = "\x1b[0m\x1b[0 q\x1b[?25h";
 constexpr std::string_view enterAlternateScreen = "\x1b[?1049h";
 constexpr std::string_view leaveAlternateScreen = "\x1b[?1049l";
 
-void checkSize(HANDLE output) {
+void checkSize(HANDLE output, const SessionOptions& options) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(output, &info)) return;
   const int columns = info.srWindow.Right - info.srWindow.Left + 1;
   const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
-  if (columns < TerminalSession::minimumColumns || rows < TerminalSession::minimumRows) {
-    throw TerminalTooSmall(columns, rows);
+  if (columns < options.minimumColumns || rows < options.minimumRows) {
+    throw TerminalTooSmall(columns, rows, options.minimumColumns, options.minimumRows);
   }
 }
 
@@ -41,18 +41,22 @@ std::function<void()> keepWindow(HANDLE output) {
 
 }  // namespace
 
-TerminalTooSmall::TerminalTooSmall(int columns, int rows)
+// A console has no job control: a Ctrl-Z key stops nothing.
+void stopAsCtrlZWould() {}
+
+TerminalTooSmall::TerminalTooSmall(int columns, int rows, int neededColumns, int neededRows)
     : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
-                         " rows; at least " + std::to_string(TerminalSession::minimumColumns) + " columns and " +
-                         std::to_string(TerminalSession::minimumRows) + " rows are needed") {}
+                         " rows; at least " + std::to_string(neededColumns) + " columns and " +
+                         std::to_string(neededRows) + " rows are needed") {}
 
 // A resize arrives among the console's input events, so there is no resize pipe;
-// Ctrl-C and closing the window are handled with the rest of the console's state.
+// Ctrl-C and closing the window are handled with the rest of the console's
+// state, and a console has no stop and continue.
 TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions options) {
   const HANDLE output = win32::handleOf(outputFd);
-  if (options.checkSize && win32::isConsole(output)) checkSize(output);
+  if (win32::isConsole(output)) checkSize(output, options);
   try {
-    resetOutputAtEnd(outputFd, options.alternateScreen);
+    resetOutputAtEnd(outputFd, options);
     enterRawMode(inputFd);
   } catch (...) {
     undoAll();
@@ -69,7 +73,8 @@ void TerminalSession::undoAll() {
   }
 }
 
-void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
+void TerminalSession::resetOutputAtEnd(int outputFd, const SessionOptions& options) {
+  const bool alternateScreen = options.alternateScreen;
   const HANDLE output = win32::handleOf(outputFd);
   if (!win32::beginConsoleUse(output)) return;
   undos_.push_back([] { win32::endConsoleUse(); });
@@ -77,10 +82,10 @@ void TerminalSession::resetOutputAtEnd(int outputFd, bool alternateScreen) {
     if (alternateScreen) undos_.push_back(keepWindow(output));
     return;
   }
-  win32::setAlternateScreen(alternateScreen);
+  win32::setSessionScreen(alternateScreen, options.minimumRows);
   const std::string reset = std::string(resetString) + std::string(alternateScreen ? leaveAlternateScreen : "");
   undos_.push_back([output, reset] {
-    win32::setAlternateScreen(false);
+    win32::setSessionScreen(false, 0);
     win32::writeAll(output, reset);
   });
   if (alternateScreen) win32::writeAll(output, enterAlternateScreen);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,17 +41,17 @@ int errnoOf(DWORD error) {
   }
 }
 
-[[noreturn]] void failWithErrno(std::string_view dosPath, int error) {
-  throw FileError(std::string(dosPath) + ": " + std::strerror(error));
-}
+constexpr std::string_view lineEnd = "\r\n";
+
+[[noreturn]] void failWithErrno(std::string_view dosPath, int error) { throw fileError(dosPath, error); }
+[[noreturn]] void failWithErrno(std::string_view dosPath, std::string_view cause) { throw fileError(dosPath, cause); }
 
 [[noreturn]] void fail(std::string_view dosPath, DWORD error) { failWithErrno(dosPath, errnoOf(error)); }
 
 // DOS paths are native here: a drive letter and backslashes mean what they say,
 // and the bytes are in the code page Windows uses for narrow file names.
 std::wstring widePath(std::string_view dosPath) {
-  if (dosPath.find('\0') != std::string_view::npos)
-    throw FileError(std::string(dosPath) + ": a file name cannot hold a NUL byte");
+  if (dosPath.find('\0') != std::string_view::npos) throw fileError(dosPath, "a file name cannot hold a NUL byte");
   if (dosPath.empty()) return L"";
   const int size = static_cast<int>(dosPath.size());
   std::wstring wide(MultiByteToWideChar(CP_ACP, 0, dosPath.data(), size, nullptr, 0), L'\0');
@@ -95,8 +96,13 @@ DWORD writeAll(HANDLE file, std::string_view bytes) {
   return 0;
 }
 
+// The new contents end the file and are on the disk before the close, so that a
+// rename after it never names a file short of them.
 DWORD writeAndClose(Handle& file, std::string_view bytes) {
-  const DWORD error = writeAll(file.get(), bytes);
+  DWORD error = writeAll(file.get(), bytes);
+  const bool onDisk = GetFileType(file.get()) == FILE_TYPE_DISK;
+  if (error == 0 && onDisk && !SetEndOfFile(file.get())) error = GetLastError();
+  if (error == 0 && onDisk && !FlushFileBuffers(file.get())) error = GetLastError();
   const DWORD closeError = file.close();
   return error != 0 ? error : closeError;
 }
@@ -148,10 +154,18 @@ DWORD putInPlace(const std::wstring& temporary, const std::wstring& path, bool r
   return GetLastError();
 }
 
+bool refusesNewFiles(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT; }
+
+// Where the directory lets no new file be made, an existing file is rewritten
+// in place instead, as on POSIX.
 void writeBeside(std::string_view dosPath, const std::wstring& path, std::string_view bytes, bool replacing) {
   std::wstring temporary;
   Handle file(openBeside(path, temporary));
-  if (!file.valid()) fail(dosPath, GetLastError());
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    if (replacing && refusesNewFiles(error)) return writeInPlace(dosPath, path, bytes);
+    fail(dosPath, error);
+  }
   DWORD error = writeAndClose(file, bytes);
   if (error == 0) error = putInPlace(temporary, path, replacing);
   if (error == 0) return;
@@ -167,12 +181,76 @@ void checkAppendable(std::string_view dosPath, const std::wstring& path) {
   if (attributes & FILE_ATTRIBUTE_READONLY) failWithErrno(dosPath, EACCES);
 }
 
+// Reads to the end, to at most one byte past the limit; returns the error of a
+// failure, or 0.
+DWORD readAll(HANDLE file, std::string& bytes) {
+  char buffer[8192];
+  while (bytes.size() <= readLimit) {
+    DWORD got = 0;
+    if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+      const DWORD error = GetLastError();
+      return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ? 0 : error;
+    }
+    if (got == 0) return 0;
+    bytes.append(buffer, got);
+  }
+  return 0;
+}
+
+std::optional<LONGLONG> diskFileSize(HANDLE file) {
+  LARGE_INTEGER size{};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) return std::nullopt;
+  return size.QuadPart;
+}
+
+// Whether the log's last line lacks its CR LF, so that a new entry would run on
+// from it.
+bool endsInsideALine(HANDLE file, LONGLONG size) {
+  if (size == 0) return false;
+  char last[2] = {};
+  const LONGLONG from = size >= 2 ? size - 2 : 0;
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(from);
+  at.OffsetHigh = static_cast<DWORD>(from >> 32);
+  DWORD got = 0;
+  if (!ReadFile(file, last, 2, &got, &at)) return false;
+  return std::string_view(last, got) != lineEnd;
+}
+
+// The log keeps no part of an entry: a handle of its own for the cut, since the
+// appending one can only add.
+void takeBack(const std::wstring& path, LONGLONG size) {
+  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  FILE_END_OF_FILE_INFO end{};
+  end.EndOfFile.QuadPart = size;
+  if (file.valid()) SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end);
+}
+
+// A handle that may append but not write goes to the end with each write. It
+// may read as well where it is allowed to, to see how the log ends.
+HANDLE openForAppend(const std::wstring& path) {
+  for (const DWORD access : {DWORD{FILE_APPEND_DATA | FILE_READ_DATA}, DWORD{FILE_APPEND_DATA}}) {
+    const HANDLE file = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
 bool isDirectory(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
+
+// A DOS path is the file's own name here: it needs no second name in brackets.
+FileError fileError(std::string_view dosPath, int error) { return fileError(dosPath, std::strerror(error)); }
+
+FileError fileError(std::string_view dosPath, std::string_view cause) {
+  return FileError(std::string(dosPath) + ": " + std::string(cause));
+}
 
 std::string readFile(std::string_view dosPath) {
   const std::wstring path = widePath(dosPath);
@@ -183,18 +261,11 @@ std::string readFile(std::string_view dosPath) {
     if (isDirectory(path)) failWithErrno(dosPath, EISDIR);
     fail(dosPath, error);
   }
+  if (GetFileType(file.get()) == FILE_TYPE_PIPE) failWithErrno(dosPath, "a FIFO, not a file");
   std::string bytes;
-  char buffer[8192];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return bytes;
-      fail(dosPath, error);
-    }
-    if (got == 0) return bytes;
-    bytes.append(buffer, got);
-  }
+  if (const DWORD error = readAll(file.get(), bytes)) fail(dosPath, error);
+  if (bytes.size() > readLimit) failWithErrno(dosPath, "larger than 1 MiB, too large to be read");
+  return bytes;
 }
 
 void replaceFile(std::string_view dosPath, std::string_view bytes) {
@@ -213,17 +284,19 @@ void replaceFile(std::string_view dosPath, std::string_view bytes) {
   }
 }
 
-// Data appended through a handle opened for appending only goes at the end.
 void appendFile(std::string_view dosPath, std::string_view bytes) {
   const std::wstring path = widePath(dosPath);
   checkAppendable(dosPath, path);
-  Handle file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle file(openForAppend(path));
   if (!file.valid()) fail(dosPath, GetLastError());
+  const std::optional<LONGLONG> size = diskFileSize(file.get());
+  std::string entry(size && endsInsideALine(file.get(), *size) ? lineEnd : "");
+  entry += bytes;
   DWORD written = 0;
-  const bool wrote = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  DWORD error = !wrote ? GetLastError() : written < bytes.size() ? ERROR_DISK_FULL : 0;
+  const bool wrote = WriteFile(file.get(), entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+  DWORD error = !wrote ? GetLastError() : written < entry.size() ? ERROR_DISK_FULL : 0;
   const DWORD closeError = file.close();
+  if (error != 0 && written > 0 && size) takeBack(path, *size);
   if (error == 0) error = closeError;
   if (error != 0) fail(dosPath, error);
 }

@@ -28,7 +28,7 @@ cleanup() {
 trap cleanup EXIT
 
 failures=0
-skipped=0
+retries=0
 cases=0
 compared=0
 fail() {
@@ -60,12 +60,17 @@ check_static() {
 # Wine's first start in a fresh prefix, once; no later start updates the prefix
 # again, which a faked clock would otherwise set off. One server, and Wine's
 # own services, stay up for the whole run (a program starting as a lingering
-# server stops can lose it), started here apart from any test's output.
+# server stops can lose it), started here apart from any test's output. So is
+# Wine's desktop: a program on a pane that starts it, on the pane's terminal,
+# takes no key at all half the time. The desktop still ends a few seconds after
+# its last program, so a later case may start it again; the console cases'
+# retries cover that.
 start_wine() {
   mkdir -p "$WINEPREFIX"
   "$wineserver" -p < /dev/null > /dev/null 2>&1
   "$wine64" wineboot --init < /dev/null > /dev/null 2>&1
   echo disable > "$WINEPREFIX/.update-timestamp"
+  setsid "$wine64" explorer.exe /desktop < /dev/null > /dev/null 2>&1 &
 }
 
 linux_jubl=$root/build/generator/JUBL
@@ -76,12 +81,15 @@ windows_jublcfg=$root/build-mingw/config/JUBLCFG.EXE
 windows_preview=$root/build-mingw/tools/preview/JUBL-PREVIEW.EXE
 
 # Both trees, every file byte for byte (standard output and error with Windows'
-# line ends taken back, which the C runtime adds on its text streams).
+# line ends taken back, which the C runtime adds on its text streams). A Linux
+# program's message names a file's Linux path too, in brackets, where it differs
+# from the DOS path: a Windows one has no other name to give, so the brackets go.
 compare_trees() {
   local label=$1 output
   for output in "$scratch/case/win/.stdout" "$scratch/case/win/.stderr"; do
     [ -f "$output" ] && sed -i 's/\r$//' "$output"
   done
+  [ -f "$scratch/case/lin/.stderr" ] && sed -i -E 's/ \([^() ]+\): /: /' "$scratch/case/lin/.stderr"
   cases=$((cases + 1))
   compared=$((compared + $(find "$scratch/case/lin" -type f | wc -l)))
   diff -r "$scratch/case/lin" "$scratch/case/win" > "$scratch/diff" 2>&1 || {
@@ -122,12 +130,13 @@ check_preview() {
   compare_trees "JUBL-PREVIEW.EXE --list 2020"
 }
 
-# run_jubl SIDE [WHEN]: JUBL in that side's tree, at WHEN ("YYYY-MM-DD HH:MM:SS")
-# under libfaketime, or now.
+# run_jubl SIDE [WHEN [ARGUMENTS...]]: JUBL in that side's tree, at WHEN
+# ("YYYY-MM-DD HH:MM:SS") under libfaketime, or now.
 run_jubl() {
-  local side=$1 when=${2:-} status
-  local -a program=("$linux_jubl")
-  [ "$side" = win ] && program=("${wine[@]}" "$windows_jubl")
+  local side=$1 when=${2:-}
+  shift $(($# < 2 ? $# : 2))
+  local -a program=("$linux_jubl" "$@")
+  [ "$side" = win ] && program=("${wine[@]}" "$windows_jubl" "$@")
   [ -n "$when" ] && program=(faketime "$when" "${program[@]}")
   (cd "$scratch/case/$side" && LC_ALL=C.UTF-8 "${program[@]}" > .screen 2> .stderr; echo $? > .status) || true
 }
@@ -139,17 +148,18 @@ logged_moment() {
   tr -d '\r' < "$log" | sed -n 's/^Error [12] - Created at \(..:..:..\) on this \(..\)-\(..\)-\(....\)\.$/\4-\2-\3 \1/p' | tail -1
 }
 
-# jubl_case LABEL SETTINGS [WHEN]: JUBL.EXE and JUBL in a directory with a
-# JUBLDT.DAT of SETTINGS (none when empty) and a BBS directory; the Linux run
-# at the moment the Windows run logged, or saw.
+# jubl_case LABEL SETTINGS [WHEN [ARGUMENTS...]]: JUBL.EXE and JUBL in a
+# directory with a JUBLDT.DAT of SETTINGS (none when empty) and a BBS directory;
+# the Linux run at the moment the Windows run logged, or saw.
 jubl_case() {
   local label=$1 settings=$2 when=${3:-} now
+  shift $(($# < 3 ? $# : 3))
   new_case
   both mkdir BBS
   [ -n "$settings" ] && both sh -c 'printf "%b" "$1" > JUBLDT.DAT' sh "$settings"
   now=$(date '+%Y-%m-%d %H:%M:%S')
-  run_jubl win "$when"
-  run_jubl lin "$(logged_moment "${when:-$now}")"
+  run_jubl win "$when" "$@"
+  run_jubl lin "$(logged_moment "${when:-$now}")" "$@"
   compare_trees "JUBL.EXE $label"
 }
 
@@ -160,6 +170,20 @@ check_jubl() {
   jubl_case "a plain day" 'BBS\\DAY.ANS\r\n\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-12-31 06:00:00'
   jubl_case "a missing directory" 'NOPE\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-07-01 04:05:06'
   jubl_case "no settings" '' '2020-07-01 04:05:06'
+  jubl_case "--calendar=rules at Easter 2027" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' \
+    '2027-03-28 09:00:00' --calendar=rules
+  jubl_case "--calendar=rules on Canada Day 2031" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' \
+    '2031-07-01 09:00:00' --calendar=rules
+  jubl_case "a wrong option" '' '2020-07-01 04:05:06' --calendar=moon
+  check_jubl_version "$windows_jubl" "JUBL.EXE --version"
+}
+
+# check_jubl_version PROGRAM LABEL: PROGRAM --version as the Linux JUBL says it.
+check_jubl_version() {
+  new_case
+  (cd "$scratch/case/lin" && "$linux_jubl" --version > .stdout; echo $? > .status)
+  (cd "$scratch/case/win" && "${wine[@]}" "$1" --version > .stdout; echo $? > .status) || true
+  compare_trees "$2"
 }
 
 # jublcfg_case LABEL KEYS [SETUP]: JUBLCFG.EXE and JUBLCFG with the same key script.
@@ -229,10 +253,11 @@ on_console() {
 
 # console_case LABEL SETUP SHOWN KEYS [PREFIX...] -- LINUX WINDOWS [ARGUMENTS...]:
 # the Linux program, and the Windows one under Wine, on consoles in trees made by
-# the shell command SETUP, each run by PREFIX (faketime, say) when given. Wine's
-# console in a pane now and then takes no key at all, its own server waiting with
-# the program's read: the Windows run is tried again then, and after six such
-# tries the case is reported skipped, not failed.
+# the shell command SETUP, each run by PREFIX (faketime, say) when given. Should
+# Wine's console in a pane take no key at all, whatever the program and however
+# long the key waits (as when Wine's desktop starts with the program), the
+# Windows run is tried again, each retry counted and reported. Six such tries in
+# a row are a failure: that is far likelier a program that reads no key.
 console_case() {
   local label=$1 setup=$2 shown=$3 keys=$4 side command attempt outcome
   shift 4
@@ -253,10 +278,10 @@ console_case() {
       tmux_do kill-session -t "$side" > /dev/null 2>&1 || true
       [ "$side" = win ] && [ "$outcome" = 1 ] || break
       echo "($label: Wine's console took no key in try $attempt)"
+      retries=$((retries + 1))
     done
     case $outcome in
-      1) [ "$side" = win ] && { echo "SKIP: $label on a console: Wine's console took no key in $attempt tries"; skipped=$((skipped + 1)); stop_tmux; return; }
-         fail "$label: $side took no key" ;;
+      1) fail "$label: $side took no key (in $attempt tries)" ;;
       2) fail "$label: $side did not show '$shown' or did not end" ;;
     esac
   done
@@ -288,21 +313,8 @@ check_archive() {
     [ -s "$dir/$file" ] || fail "$(basename "$archive") has no $file"
   done
   grep -q $'\x08' "$dir/JUBL.TXT" && fail "JUBL.TXT holds overstrikes"
-  check_archived_jubl "$dir/JUBL.EXE"
+  check_jubl_version "$dir/JUBL.EXE" "the archive's JUBL.EXE --version"
   echo "$archive: $(unzip -Z1 "$archive" | wc -l) entries"
-}
-
-# JUBL.EXE --version where the Linux build has the option, else a run on a day
-# of the calendar; either way as the Linux build does.
-check_archived_jubl() {
-  local archived=$1
-  new_case
-  if (cd "$scratch/case/lin" && "$linux_jubl" --version > .stdout 2> /dev/null) && [ ! -e "$scratch/case/lin/ERRORS.DAT" ]; then
-    (cd "$scratch/case/win" && "${wine[@]}" "$archived" --version > .stdout) || fail "JUBL.EXE --version failed"
-    compare_trees "the archive's JUBL.EXE --version"
-    return
-  fi
-  windows_jubl=$archived jubl_case "from the archive" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' '2020-07-01 08:00:00'
 }
 
 step "GoogleTest for MinGW"
@@ -330,7 +342,8 @@ step "release archive"
 check_archive
 
 if [ "$failures" -gt 0 ]; then
-  echo "windows-ci: $failures failure(s)" >&2
+  echo "windows-ci: $failures failure(s); $retries retries for Wine's console taking no key" >&2
   exit 1
 fi
-echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's; $skipped skipped)"
+echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's;" \
+  "$retries retries for Wine's console taking no key)"

@@ -73,6 +73,18 @@ TEST_F(FileContractTest, ReadGivesEveryByte) {
   EXPECT_EQ(readFile("JUBLDT.DAT"), everyByte);
 }
 
+TEST_F(FileContractTest, AFileLargerThanTheLimitIsRefused) {
+  putFile("JUBLDT.DAT", std::string(readLimit, 'x'));
+  EXPECT_EQ(readFile("JUBLDT.DAT").size(), readLimit);
+  putFile("JUBLDT.DAT", std::string(readLimit + 1, 'x'));
+  try {
+    readFile("JUBLDT.DAT");
+    ADD_FAILURE() << "no failure";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "JUBLDT.DAT: larger than 1 MiB, too large to be read");
+  }
+}
+
 TEST_F(FileContractTest, FailuresNameThePathAsWrittenAndTheCause) {
   struct Case {
     std::function<void()> operation;

@@ -150,6 +150,16 @@ TEST_F(GeneratorRunTest, ALogThatCannotBeWrittenIsStatusThree) {
   EXPECT_EQ(row(18).substr(2, 75), errorOneLine);
 }
 
+// On POSIX a failure names the Linux path that the DOS path led to as well; on
+// Windows a DOS path is the file's own name.
+std::string alsoOnLinux(const std::string& linuxPath) {
+#ifdef _WIN32
+  return "";
+#else
+  return " (" + linuxPath + ")";
+#endif
+}
+
 struct FailureCause {
   const char* name;
   const char* settings;  // none: no JUBLDT.DAT
@@ -167,9 +177,10 @@ TEST_F(GeneratorRunTest, EveryErrorOneNamesItsCauseOnStandardErrorOnly) {
        "(this file's lines end in LF alone)"},
       {"short group", "a\r\nb\r\nc\r\n",
        "JUBL: JUBLDT.DAT: 3 lines; settings are groups of four lines ending in CR LF"},
-      {"read-only bulletin", "BBS\\Day.Ans\r\n\r\n\r\nY\r\n", "JUBL: BBS\\Day.Ans (bbs/day.ans): Permission denied"},
+      {"read-only bulletin", "BBS\\Day.Ans\r\n\r\n\r\nY\r\n",
+       "JUBL: BBS\\Day.Ans" + alsoOnLinux("bbs/day.ans") + ": Permission denied"},
       {"missing directory", "\r\nNowhere\\Day.Asc\r\n\r\nY\r\n",
-       "JUBL: Nowhere\\Day.Asc (Nowhere/Day.Asc): No such file or directory"},
+       "JUBL: Nowhere\\Day.Asc" + alsoOnLinux("Nowhere/Day.Asc") + ": No such file or directory"},
   };
   for (const FailureCause& cause : causes) {
     fs::remove("ERRORS.DAT");

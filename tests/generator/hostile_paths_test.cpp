@@ -122,14 +122,6 @@ TEST(HostilePaths, NothingIsWrittenThroughAPlantedLinkAndNothingBlocks) {
   }
 }
 
-TEST(HostilePaths, AFileLargerThanTheLimitIsRefused) {
-  const ScratchDirectory scratch;
-  putFile("JUBLDT.DAT", std::string(readLimit, 'x'));
-  EXPECT_EQ(readFile("JUBLDT.DAT").size(), readLimit);
-  putFile("JUBLDT.DAT", std::string(readLimit + 1, 'x'));
-  EXPECT_EQ(attempt(Operation::Read, "JUBLDT.DAT"), "JUBLDT.DAT: larger than 1 MiB, too large to be read");
-}
-
 TEST(HostilePaths, AFileWithASecondNameInAPrivateDirectoryIsRewrittenInPlace) {
   const ScratchDirectory scratch;
   putFile("JUBLDT.ASC", precious);

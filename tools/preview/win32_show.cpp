@@ -9,10 +9,18 @@
 namespace jubilaire {
 namespace {
 
-// Any key, Ctrl-C included, or the end of the input.
-void waitForKey(const TerminalSession& session) {
+// The bulletin needs every cell of the screen, on a screen of its own.
+constexpr SessionOptions bulletinSession = {
+    .minimumColumns = Screen::columns, .minimumRows = Screen::rows, .alternateScreen = true};
+
+// Any key, Ctrl-C included, or the end of the input. The screen is drawn again
+// after a resize.
+void waitForKey(const TerminalSession& session, TerminalDisplay& display, Console& console) {
   try {
-    openSessionKeys(session, standardInput, {})->readKey();
+    openSessionKeys(session, standardInput, [&] {
+      display.invalidate();
+      console.present();
+    })->readKey();
   } catch (const BreakKey&) {
   } catch (const EndOfInput&) {
   }
@@ -20,19 +28,19 @@ void waitForKey(const TerminalSession& session) {
 
 }  // namespace
 
-// The bulletin is drawn whatever the console's size, as a caller's terminal would.
-void showOnTerminal(std::string_view ansiBytes) {
+int showOnTerminal(std::string_view ansiBytes) {
   TerminalDisplay display(standardOutput);
   Console console(&display);
   AnsiInterpreter(console).feed(ansiBytes);
   if (!display.isTerminal()) {
     display.finish(console.screen());
-    return;
+    return display.writeError();
   }
-  const TerminalSession session(standardInput, standardOutput, {.checkSize = false, .alternateScreen = true});
+  const TerminalSession session(standardInput, standardOutput, bulletinSession);
   console.present();
-  waitForKey(session);
+  waitForKey(session, display, console);
   display.finish(console.screen());
+  return display.writeError();
 }
 
 }  // namespace jubilaire

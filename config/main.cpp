@@ -6,6 +6,5 @@
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
   jubilaire::reportBrokenPipes();
-  return jubilaire::runJublcfg(jubilaire::argumentsOf(argc, argv), jubilaire::standardInput,
-                               jubilaire::standardOutput);
+  return jubilaire::runJublcfg(jubilaire::argumentsOf(argc, argv), jubilaire::standardInput, jubilaire::standardOutput);
 }

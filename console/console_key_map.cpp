@@ -10,24 +10,17 @@ struct ExtendedKey {
   unsigned char scanCode;
 };
 
-// The Windows virtual keys of the extended keys, by PC scan code.
+// The Windows virtual keys of the extended keys (VK_UP and so on), by PC scan code.
 constexpr ExtendedKey extendedKeys[] = {
-    {0x26, 72},  // Up
-    {0x28, 80},  // Down
-    {0x25, 75},  // Left
-    {0x27, 77},  // Right
-    {0x24, 71},  // Home
-    {0x23, 79},  // End
-    {0x21, 73},  // Page Up
-    {0x22, 81},  // Page Down
-    {0x2D, 82},  // Insert
-    {0x2E, 83},  // Delete
-    {0x70, 59}, {0x71, 60}, {0x72, 61}, {0x73, 62}, {0x74, 63},  // F1 to F5
-    {0x75, 64}, {0x76, 65}, {0x77, 66}, {0x78, 67}, {0x79, 68},  // F6 to F10
+    {0x26, upScan},       {0x28, downScan},  {0x25, leftScan},   {0x27, rightScan},
+    {0x24, homeScan},     {0x23, endScan},   {0x21, pageUpScan}, {0x22, pageDownScan},
+    {0x2D, insertScan},   {0x2E, deleteScan},
+    {0x70, f1Scan},       {0x71, f2Scan},    {0x72, f3Scan},     {0x73, f4Scan},
+    {0x74, f5Scan},       {0x75, f6Scan},    {0x76, f7Scan},     {0x77, f8Scan},
+    {0x78, f9Scan},       {0x79, f10Scan},
 };
 
 constexpr unsigned short tabKey = 0x09;
-constexpr unsigned char tabScanCode = 15;
 
 std::optional<Key> extendedKey(const ConsoleKeyEvent& event) {
   for (const ExtendedKey& key : extendedKeys)
@@ -67,7 +60,7 @@ std::optional<Key> pcKeyOf(const ConsoleKeyEvent& event) {
     if (event.control || event.alt) return std::nullopt;
     return key;
   }
-  if (event.virtualKey == tabKey && event.shift) return Key{0, tabScanCode};
+  if (event.virtualKey == tabKey && event.shift) return Key{0, tabScan};
   if (event.alt && !event.control)
     if (const std::optional<Key> key = altKey(event.scanCode)) return key;
   return characterKey(event);

@@ -26,11 +26,7 @@ void drain(int fd) {
 }  // namespace
 
 FdKeySource::FdKeySource(int fd, TypeAhead typeAhead, int wakeFd, std::function<void()> onWake)
-    : fd_(fd),
-      typeAhead_(typeAhead),
-      stopsOnCtrlZ_(isatty(fd) == 1),
-      wakeFd_(wakeFd),
-      onWake_(std::move(onWake)) {}
+    : fd_(fd), typeAhead_(typeAhead), stopsOnCtrlZ_(isatty(fd) == 1), wakeFd_(wakeFd), onWake_(std::move(onWake)) {}
 
 // Bytes the terminal has already sent count as waiting keys. The start of a
 // sequence is waited out (at most the Escape timeout): it may yet come to no key.

@@ -30,7 +30,6 @@ class TerminalDisplay : public Display {
   void send(std::string_view bytes);
 
  private:
-
   int fd_;
   bool terminal_;
   bool utf8_;

@@ -18,7 +18,6 @@ bool isTerminal(int fd);
 // The key presses of a session's terminal, or of a script of key bytes when the
 // input is not a terminal. `onResize` runs when the terminal changes its size
 // while a read waits. Ctrl-C throws BreakKey, the end of the input EndOfInput.
-std::unique_ptr<KeySource> openSessionKeys(const TerminalSession& session, int inputFd,
-                                           std::function<void()> onResize);
+std::unique_ptr<KeySource> openSessionKeys(const TerminalSession& session, int inputFd, std::function<void()> onResize);
 
 }  // namespace jubilaire

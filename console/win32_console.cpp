@@ -90,8 +90,8 @@ bool underWine() {
 // cursor there until the next character, which the console does with automatic
 // returns turned off.
 void changeOutput(HANDLE output) {
-  const DWORD mode = saved.outputMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
-                     DISABLE_NEWLINE_AUTO_RETURN;
+  const DWORD mode =
+      saved.outputMode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING | DISABLE_NEWLINE_AUTO_RETURN;
   saved.virtualTerminal = !underWine() && SetConsoleMode(output, mode) != 0;
 }
 

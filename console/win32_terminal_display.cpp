@@ -37,7 +37,8 @@ void writeCells(HANDLE output, const Screen& screen) {
   GetConsoleScreenBufferInfo(output, &info);
   const SHORT left = info.srWindow.Left;
   const SHORT top = info.srWindow.Top;
-  SMALL_RECT region{left, top, static_cast<SHORT>(left + Screen::columns - 1), static_cast<SHORT>(top + Screen::rows - 1)};
+  SMALL_RECT region{left, top, static_cast<SHORT>(left + Screen::columns - 1),
+                    static_cast<SHORT>(top + Screen::rows - 1)};
   WriteConsoleOutputW(output, cells.data(), COORD{Screen::columns, Screen::rows}, COORD{0, 0}, &region);
   SetConsoleCursorPosition(output, COORD{static_cast<SHORT>(left + screen.cursorColumn - 1),
                                          static_cast<SHORT>(top + screen.cursorRow - 1)});

@@ -30,7 +30,8 @@ std::function<void()> keepWindow(HANDLE output) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(output, &info)) return [] {};
   SMALL_RECT window = info.srWindow;
-  const COORD size{static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
+  const COORD size{static_cast<SHORT>(window.Right - window.Left + 1),
+                   static_cast<SHORT>(window.Bottom - window.Top + 1)};
   std::vector<CHAR_INFO> cells(static_cast<size_t>(size.X) * size.Y);
   if (!ReadConsoleOutputW(output, cells.data(), size, COORD{0, 0}, &window)) return [] {};
   return [output, cells, size, window, cursor = info.dwCursorPosition]() mutable {

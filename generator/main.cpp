@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   const auto options = jubilaire::generatorOptions(jubilaire::argumentsOf(argc, argv), std::cout, std::cerr, status);
   if (!options) return status;
   const jubilaire::SystemClock clock;
-  jubilaire::TerminalDisplay display(jubilaire::standardOutput, jubilaire::canDrawWholeScreen(jubilaire::standardOutput));
+  jubilaire::TerminalDisplay display(jubilaire::standardOutput,
+                                     jubilaire::canDrawWholeScreen(jubilaire::standardOutput));
   jubilaire::Console console(&display);
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;

@@ -60,8 +60,8 @@ std::string settingsFault(std::string_view fileBytes) {
   std::string_view rest = settingsText(fileBytes);
   size_t lines = 0;
   while (readLine(rest)) ++lines;
-  std::string fault = std::to_string(lines) + (lines == 1 ? " line" : " lines") +
-                      "; settings are groups of four lines ending in CR LF";
+  std::string fault =
+      std::to_string(lines) + (lines == 1 ? " line" : " lines") + "; settings are groups of four lines ending in CR LF";
   if (hasBareLineFeed(settingsText(fileBytes))) fault += " (this file's lines end in LF alone)";
   return fault;
 }

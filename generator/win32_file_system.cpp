@@ -19,25 +19,19 @@ int errnoOf(DWORD error) {
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-      return ENOENT;
+    case ERROR_BAD_NET_NAME: return ENOENT;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-      return EACCES;
+    case ERROR_WRITE_PROTECT: return EACCES;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
     case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      return EEXIST;
+    case ERROR_ALREADY_EXISTS: return EEXIST;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY:
-      return EINVAL;
-    default:
-      return EIO;
+    case ERROR_DIRECTORY: return EINVAL;
+    default: return EIO;
   }
 }
 
@@ -147,8 +141,8 @@ HANDLE openBeside(const std::wstring& path, std::wstring& temporary) {
 // ReplaceFileW keeps the old file's attributes and security; where it cannot be
 // used (another volume's rules, say) the new file is moved over the old one.
 DWORD putInPlace(const std::wstring& temporary, const std::wstring& path, bool replacing) {
-  if (replacing && ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                                nullptr))
+  if (replacing &&
+      ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
     return 0;
   if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
   return GetLastError();
@@ -271,16 +265,11 @@ std::string readFile(std::string_view dosPath) {
 void replaceFile(std::string_view dosPath, std::string_view bytes) {
   const std::wstring path = widePath(dosPath);
   switch (existingAt(dosPath, path)) {
-    case Existing::None:
-      return writeBeside(dosPath, path, bytes, false);
-    case Existing::RegularFile:
-      return writeBeside(dosPath, path, bytes, true);
-    case Existing::ReadOnlyFile:
-      failWithErrno(dosPath, EACCES);
-    case Existing::Directory:
-      failWithErrno(dosPath, EISDIR);
-    case Existing::Device:
-      return writeInPlace(dosPath, path, bytes);
+    case Existing::None: return writeBeside(dosPath, path, bytes, false);
+    case Existing::RegularFile: return writeBeside(dosPath, path, bytes, true);
+    case Existing::ReadOnlyFile: failWithErrno(dosPath, EACCES);
+    case Existing::Directory: failWithErrno(dosPath, EISDIR);
+    case Existing::Device: return writeInPlace(dosPath, path, bytes);
   }
 }
 

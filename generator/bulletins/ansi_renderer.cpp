@@ -71,8 +71,8 @@ class PackedStream {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < segments_.size(); ++i) {
       const bool bridgedAfter = i + 1 < segments_.size() && segments_[i + 1].bridged;
-      const auto packed = packLines((segments_[i].bridged ? "\033[u" : "") + segments_[i].text +
-                                    (bridgedAfter ? "\033[s" : ""));
+      const auto packed =
+          packLines((segments_[i].bridged ? "\033[u" : "") + segments_[i].text + (bridgedAfter ? "\033[s" : ""));
       out.insert(out.end(), packed.begin(), packed.end());
     }
     return out;

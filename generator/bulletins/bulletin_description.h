@@ -58,7 +58,7 @@ struct BulletinDescription {
   Layout layout;
   std::vector<Piece> pieces;
   std::vector<Art> art;
-  bool firstLineFromColumnOne = true;  // row per line: the first line first goes to column 1
+  bool firstLineFromColumnOne = true;      // row per line: the first line first goes to column 1
   std::vector<LineStart> lineStarts = {};  // packed: where lines start besides the greedy cuts
   std::vector<std::string> ripLines = {};
 };

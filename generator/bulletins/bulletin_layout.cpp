@@ -32,8 +32,12 @@ void addLetterRow(const Art& art, std::size_t row, int letter, int column, const
   std::string text;
   for (auto cell = first; cell != last; ++cell) text += *cell;
   const auto& colours = art.colours[row];
-  const Piece piece{art.row + static_cast<int>(row), column + static_cast<int>(first - cells.begin()), text,
-                    colours[static_cast<std::size_t>(letter) % colours.size()], art.background, art.shown};
+  const Piece piece{art.row + static_cast<int>(row),
+                    column + static_cast<int>(first - cells.begin()),
+                    text,
+                    colours[static_cast<std::size_t>(letter) % colours.size()],
+                    art.background,
+                    art.shown};
   pieces.push_back({piece, colours.size() > 1});
 }
 

@@ -22,7 +22,11 @@ BulletinDescription canadaDayDescription() {
                  {4, 67, "│", red},
                  {5, 15, "└", red},
                  {5, 67, "┘", red}},
-      .art = {{.style = &fourRowStyle(), .words = "CANADA DAY", .wordGap = 5, .row = 2, .column = 17,
+      .art = {{.style = &fourRowStyle(),
+               .words = "CANADA DAY",
+               .wordGap = 5,
+               .row = 2,
+               .column = 17,
                .colours = std::vector(4, std::vector{lightRed, white})}},
       .ripLines =
           {

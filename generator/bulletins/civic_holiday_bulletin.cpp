@@ -10,7 +10,11 @@ BulletinDescription civicHolidayDescription() {
       .name = "Civic Holiday",
       .layout = Layout::Packed,
       .pieces = {{1, 34, "Have a great", lightCyan}},
-      .art = {{.style = &threeRowStyle(), .words = "CIVIC HOLIDAY", .wordGap = 4, .row = 2, .column = 14,
+      .art = {{.style = &threeRowStyle(),
+               .words = "CIVIC HOLIDAY",
+               .wordGap = 4,
+               .row = 2,
+               .column = 14,
                .colours = {{cyan}, {lightBlue}, {blue}}}},
       .ripLines =
           {

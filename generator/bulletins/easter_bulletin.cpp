@@ -15,7 +15,11 @@ BulletinDescription easterDescription() {
                  {1, 35, "Have a great", white},
                  {1, 48, "─", lightCyan},
                  {1, 49, "─", cyan}},
-      .art = {{.style = &threeRowStyle(), .words = "EASTER WEEKEND", .wordGap = 3, .row = 3, .column = 9,
+      .art = {{.style = &threeRowStyle(),
+               .words = "EASTER WEEKEND",
+               .wordGap = 3,
+               .row = 3,
+               .column = 9,
                .colours = {{white}, {lightCyan}, {cyan}}}},
       .lineStarts = {{3, 9}, {4, 0}, {4, 40}},
       .ripLines =

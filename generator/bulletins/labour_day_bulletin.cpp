@@ -11,7 +11,11 @@ BulletinDescription labourDayDescription() {
       .name = "Labour Day",
       .layout = Layout::Packed,
       .pieces = {{1, 36, "Happy...", red}},
-      .art = {{.style = &fourRowStyle(), .words = "LABOUR DAY", .wordGap = 6, .row = 2, .column = 16,
+      .art = {{.style = &fourRowStyle(),
+               .words = "LABOUR DAY",
+               .wordGap = 6,
+               .row = 2,
+               .column = 16,
                .colours = {{lightRed}, {lightRed}, {red}, {red}}}},
       .lineStarts = {{4, 0}},
       .ripLines =

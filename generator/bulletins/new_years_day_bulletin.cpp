@@ -14,7 +14,11 @@ BulletinDescription newYearsDayDescription() {
                  {1, 38, "Happy", white},
                  {1, 44, "─", lightMagenta},
                  {1, 45, "─", magenta}},
-      .art = {{.style = &fourRowStyle(), .words = "NEW YEAR'S DAY", .wordGap = 4, .row = 2, .column = 10,
+      .art = {{.style = &fourRowStyle(),
+               .words = "NEW YEAR'S DAY",
+               .wordGap = 4,
+               .row = 2,
+               .column = 10,
                .colours = {{lightMagenta}, {lightMagenta}, {magenta}, {magenta}}}},
       .ripLines =
           {

@@ -22,9 +22,7 @@ std::size_t pieceEnd(std::string_view stream, std::size_t i) {
 }
 
 // Whether a token begins with a cursor position, which starts a screen row.
-bool startsRow(std::string_view token) {
-  return token.starts_with("\033[") && token[pieceEnd(token, 0) - 1] == 'H';
-}
+bool startsRow(std::string_view token) { return token.starts_with("\033[") && token[pieceEnd(token, 0) - 1] == 'H'; }
 
 // The stream's pieces that a cut may not split: characters, escape sequences,
 // and a cursor position together with the sequences right after it, so that

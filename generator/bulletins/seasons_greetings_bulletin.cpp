@@ -13,8 +13,13 @@ BulletinDescription seasonsGreetingsDescription() {
       .name = "Season's Greetings",
       .layout = Layout::RowPerLine,
       .pieces = {},
-      .art = {{.style = &fourRowStyle(), .words = "SEASONS GREETINGS", .wordGap = 4, .row = 1, .column = 1,
-               .colours = {bright, bright, dim, dim}, .ansiShift = 1}},
+      .art = {{.style = &fourRowStyle(),
+               .words = "SEASONS GREETINGS",
+               .wordGap = 4,
+               .row = 1,
+               .column = 1,
+               .colours = {bright, bright, dim, dim},
+               .ansiShift = 1}},
       .firstLineFromColumnOne = false,
       .ripLines =
           {

@@ -15,7 +15,11 @@ BulletinDescription thanksgivingDescription() {
                  {1, 35, "Have a great", white},
                  {1, 48, "─", lightRed},
                  {1, 49, "─", red}},
-      .art = {{.style = &threeRowStyle(), .words = "THANKSGIVING", .wordGap = 1, .row = 3, .column = 12,
+      .art = {{.style = &threeRowStyle(),
+               .words = "THANKSGIVING",
+               .wordGap = 1,
+               .row = 3,
+               .column = 12,
                .colours = std::vector(3, std::vector{brown, red})}},
       .lineStarts = {{3, 12}, {5, afterLastPiece}},
       .ripLines =

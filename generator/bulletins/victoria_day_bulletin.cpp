@@ -56,7 +56,11 @@ BulletinDescription victoriaDayDescription() {
               {8, 12, "└" + repeated("─", 56) + "┘", green},
               ray(8, 70, "│", red),
           },
-      .art = {{.style = &fourRowStyle(), .words = "VICTORIA DAY", .wordGap = 4, .row = 4, .column = 14,
+      .art = {{.style = &fourRowStyle(),
+               .words = "VICTORIA DAY",
+               .wordGap = 4,
+               .row = 4,
+               .column = 14,
                .colours = {{white}, {lightGreen}, {lightGreen}, {green}}}},
       .ripLines =
           {

@@ -11,11 +11,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const LetterStyle tinyStyle{2, {
-    {'A', {"▄█", "█ "}},
-    {'B', {"  ", "▀▀"}},
-    {'C', {"█", "▀"}},
-}};
+const LetterStyle tinyStyle{2,
+                            {
+                                {'A', {"▄█", "█ "}},
+                                {'B', {"  ", "▀▀"}},
+                                {'C', {"█", "▀"}},
+                            }};
 
 BulletinDescription rowPerLine(std::vector<Piece> pieces) {
   return {.name = "Test Day", .layout = Layout::RowPerLine, .pieces = std::move(pieces), .art = {}};
@@ -34,17 +35,25 @@ TEST(BulletinRenderers, LettersInTurnWriteTheirColourBeforeTheirFirstMark) {
 // Bright goes on by itself and off only by a reset; a line on a colour goes
 // back to black before its end.
 TEST(BulletinRenderers, ColoursChangeByTheFewestCodes) {
-  const BulletinDescription d = rowPerLine({{1, 1, "a", red}, {1, 2, "b", lightRed}, {1, 3, "c", white},
-                                            {1, 4, "d", red}, {2, 1, "e", lightRed, red}, {3, 1, "f", lightRed}});
-  EXPECT_EQ(ansiLines(d, 1), (Lines{"\033[255D\033[0;31ma\033[1mb\033[37mc\033[0;31md", "\033[1;41me\033[40m",
-                                    "f\033[0m"}));
+  const BulletinDescription d = rowPerLine({{1, 1, "a", red},
+                                            {1, 2, "b", lightRed},
+                                            {1, 3, "c", white},
+                                            {1, 4, "d", red},
+                                            {2, 1, "e", lightRed, red},
+                                            {3, 1, "f", lightRed}});
+  EXPECT_EQ(ansiLines(d, 1),
+            (Lines{"\033[255D\033[0;31ma\033[1mb\033[37mc\033[0;31md", "\033[1;41me\033[40m", "f\033[0m"}));
 }
 
 // Runs of five or more blanks on black, indentations of later rows among them,
 // are cursor forwards; blanks on a colour are painted.
 TEST(BulletinRenderers, LongBlankRunsOnBlackBecomeCursorForwards) {
-  const BulletinDescription d = rowPerLine({{1, 1, "a"}, {1, 7, "b"}, {2, 3, "c    d"}, {2, 9, "e", lightGrey, red},
-                                            {3, 1, "f    g", lightGrey, red}, {4, 7, "h"}});
+  const BulletinDescription d = rowPerLine({{1, 1, "a"},
+                                            {1, 7, "b"},
+                                            {2, 3, "c    d"},
+                                            {2, 9, "e", lightGrey, red},
+                                            {3, 1, "f    g", lightGrey, red},
+                                            {4, 7, "h"}});
   EXPECT_EQ(asciiLines(d), (Lines{"a     b", "  c    de", "f    g", "      h"}));
   EXPECT_EQ(ansiLines(d, 1), (Lines{"\033[255D\033[0;37ma\033[5Cb", "  c    d\033[41me\033[40m",
                                     "\033[41mf    g\033[40m", "\033[6Ch\033[0m"}));

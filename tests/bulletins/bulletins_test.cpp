@@ -53,6 +53,7 @@ struct BulletinCase {
 
 void PrintTo(const BulletinCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const std::vector<ScreenText> victoriaDayBoxAndRays{
     {1, 14, "┌─────────────────┐", 2},
     {2, 11, "│", 4}, {2, 12, "┌─┤", 2}, {2, 16, "Have a great...", 15},
@@ -136,6 +137,7 @@ const std::vector<BulletinCase> bulletinCases{
      .emptyAsciiLines = {2},
      .texts = {{1, 32, "─", 4}, {1, 33, "─", 12}, {1, 35, "Have a great", 15}, {1, 48, "─", 12}, {1, 49, "─", 4}}},
 };
+// clang-format on
 
 class HolidayBulletinScreen : public testing::TestWithParam<BulletinCase> {
  protected:

@@ -80,14 +80,13 @@ std::string caseName(const testing::TestParamInfo<ClearScreen::ParamType>& info)
   return std::string(names[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHoliday, ClearScreen,
-                         testing::Combine(testing::Values(Holiday::Anniversary, Holiday::RemembranceDay,
-                                                          Holiday::SeasonsGreetings, Holiday::NewYearsDay,
-                                                          Holiday::CanadaDay, Holiday::Easter, Holiday::LabourDay,
-                                                          Holiday::Thanksgiving, Holiday::VictoriaDay,
-                                                          Holiday::CivicHoliday),
-                                          testing::Values("Y", "y")),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryHoliday, ClearScreen,
+    testing::Combine(testing::Values(Holiday::Anniversary, Holiday::RemembranceDay, Holiday::SeasonsGreetings,
+                                     Holiday::NewYearsDay, Holiday::CanadaDay, Holiday::Easter, Holiday::LabourDay,
+                                     Holiday::Thanksgiving, Holiday::VictoriaDay, Holiday::CivicHoliday),
+                     testing::Values("Y", "y")),
+    caseName);
 
 }  // namespace
 }  // namespace jubilaire

@@ -27,6 +27,7 @@ constexpr Lines ascii = &HolidayBulletin::asciiLines;
 constexpr Lines ansi = &HolidayBulletin::ansiLines;
 
 // Built in the test, with the bulletins.
+// clang-format off
 std::vector<GivenLine> givenLines() {
   return {
     whole(easterBulletin(), ascii, 1, "                               ── Have a great ──"),
@@ -76,6 +77,7 @@ std::vector<GivenLine> givenLines() {
     whole(thanksgivingBulletin(), ansi, 7, "\033[u\033[0m"),
   };
 }
+// clang-format on
 
 TEST(MovableLines, GivenLinesAreWrittenExactly) {
   for (const GivenLine& given : givenLines()) {

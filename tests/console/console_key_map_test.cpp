@@ -60,9 +60,14 @@ TEST(ConsoleKeyMap, AgreesWithTheKeyDecoderOnExtendedAndAltKeys) {
     ConsoleKeyEvent event;
     const char* sequence;
   } pairs[] = {
-      {{0x26, 72, 0}, "\x1b[A"},  {{0x2E, 83, 0}, "\x1b[3~"}, {{0x09, 15, U'\t', true}, "\x1b[Z"},
-      {{0x70, 59, 0}, "\x1bOP"},  {{0x51, 16, U'q', false, false, true}, "\x1bq"},
-      {{0x30, 11, U'0', false, false, true}, "\x1b" "0"},
+      {{0x26, 72, 0}, "\x1b[A"},
+      {{0x2E, 83, 0}, "\x1b[3~"},
+      {{0x09, 15, U'\t', true}, "\x1b[Z"},
+      {{0x70, 59, 0}, "\x1bOP"},
+      {{0x51, 16, U'q', false, false, true}, "\x1bq"},
+      {{0x30, 11, U'0', false, false, true},
+       "\x1b"
+       "0"},
   };
   for (const auto& [event, sequence] : pairs) {
     KeyDecoder decoder;

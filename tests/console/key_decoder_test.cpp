@@ -26,6 +26,7 @@ TEST_P(DecodesWholeInput, ToPcKeys) {
   EXPECT_FALSE(decoder.partial());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     KeyDecoder, DecodesWholeInput,
     testing::Values(
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BrokenUtf8LosesOnlyItsLeadByte", "\xe9\r\xe2\x96" "a\x82" "b",
              {Key{13, enterScan}, Key{'a', 0}, Key{'b', 0}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+// clang-format on
 
 TEST(KeyDecoder, HoldsAnEscapeUntilTheSequenceCompletes) {
   KeyDecoder decoder;

@@ -91,7 +91,8 @@ TEST(MovableHolidayTable, FollowsTheRulesButForThreeWednesdays) {
 TEST(FindHolidayByRules, GivesThePublishedDates) {
   const std::pair<Holiday, std::vector<std::string>> published[] = {
       {Holiday::Easter,
-       {"04-04-2021", "04-17-2022", "04-09-2023", "03-31-2024", "04-20-2025", "03-22-2285", "04-25-2038", "04-11-1993"}},
+       {"04-04-2021", "04-17-2022", "04-09-2023", "03-31-2024", "04-20-2025", "03-22-2285", "04-25-2038",
+        "04-11-1993"}},
       {Holiday::VictoriaDay, {"05-24-2021", "05-23-2022", "05-22-2023", "05-20-2024", "05-19-2025", "05-18-2026"}},
       {Holiday::CivicHoliday, {"08-02-2021", "08-01-2022", "08-07-2023", "08-05-2024", "08-04-2025"}},
       {Holiday::LabourDay, {"09-06-2021", "09-05-2022", "09-04-2023", "09-02-2024", "09-01-2025"}},

@@ -46,11 +46,16 @@ class GeneratorRunTest : public ::testing::Test {
 
 TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
   const std::map<Holiday, const HolidayBulletin*> bulletins = {
-      {Holiday::Anniversary, &anniversaryBulletin()}, {Holiday::RemembranceDay, &remembranceDayBulletin()},
-      {Holiday::SeasonsGreetings, &seasonsGreetingsBulletin()}, {Holiday::NewYearsDay, &newYearsDayBulletin()},
-      {Holiday::CanadaDay, &canadaDayBulletin()}, {Holiday::Easter, &easterBulletin()},
-      {Holiday::LabourDay, &labourDayBulletin()}, {Holiday::Thanksgiving, &thanksgivingBulletin()},
-      {Holiday::VictoriaDay, &victoriaDayBulletin()}, {Holiday::CivicHoliday, &civicHolidayBulletin()},
+      {Holiday::Anniversary, &anniversaryBulletin()},
+      {Holiday::RemembranceDay, &remembranceDayBulletin()},
+      {Holiday::SeasonsGreetings, &seasonsGreetingsBulletin()},
+      {Holiday::NewYearsDay, &newYearsDayBulletin()},
+      {Holiday::CanadaDay, &canadaDayBulletin()},
+      {Holiday::Easter, &easterBulletin()},
+      {Holiday::LabourDay, &labourDayBulletin()},
+      {Holiday::Thanksgiving, &thanksgivingBulletin()},
+      {Holiday::VictoriaDay, &victoriaDayBulletin()},
+      {Holiday::CivicHoliday, &civicHolidayBulletin()},
   };
   std::vector<std::pair<std::string, Holiday>> days = {
       {"07-08-2005", Holiday::Anniversary},     {"11-11-1990", Holiday::RemembranceDay},

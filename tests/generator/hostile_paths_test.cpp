@@ -42,18 +42,12 @@ enum class Operation { Replace, SaveSettings, Append, Read };
 std::string attempt(Operation operation, const std::string& at) {
   try {
     switch (operation) {
-      case Operation::Replace:
-        replaceFile(at, "new\r\n");
-        break;
+      case Operation::Replace: replaceFile(at, "new\r\n"); break;
       case Operation::SaveSettings:
         writeSettings(Settings{.ansiFile = "new", .asciiFile = "", .ripFile = "", .clearScreen = ""});
         break;
-      case Operation::Append:
-        appendFile(at, "new\r\n");
-        break;
-      case Operation::Read:
-        readFile(at);
-        break;
+      case Operation::Append: appendFile(at, "new\r\n"); break;
+      case Operation::Read: readFile(at); break;
     }
     return "";
   } catch (const FileError& e) {
@@ -67,8 +61,8 @@ struct HostileCase {
   const char* at;
   std::function<void(const std::string& at)> plant;
   bool needsRoot;
-  std::string failure;   // empty: the operation succeeds
-  std::string victim;    // what the file "victim" holds afterwards
+  std::string failure;  // empty: the operation succeeds
+  std::string victim;   // what the file "victim" holds afterwards
 };
 
 const std::string precious = "precious\r\n";
@@ -89,8 +83,8 @@ const HostileCase hostileCases[] = {
     {"foreign link, log", Operation::Append, "ERRORS.DAT", foreignLink, true, "ERRORS.DAT" + foreignLinkCause,
      precious},
     {"foreign link to a directory", Operation::Replace, "MISC\\JUBLDT.ASC",
-     [](const std::string&) { plantForeignLink(".", "MISC"); }, true, "MISC\\JUBLDT.ASC (MISC/JUBLDT.ASC)" + foreignLinkCause,
-     precious},
+     [](const std::string&) { plantForeignLink(".", "MISC"); }, true,
+     "MISC\\JUBLDT.ASC (MISC/JUBLDT.ASC)" + foreignLinkCause, precious},
     {"own link, bulletin", Operation::Replace, "JUBLDT.ASC", ownLink, false, "", "new\r\n"},
     {"own link, settings", Operation::SaveSettings, "JUBLDT.DAT", ownLink, false, "", savedSettings},
     {"own link, log", Operation::Append, "ERRORS.DAT", ownLink, false, "", precious + "new\r\n"},

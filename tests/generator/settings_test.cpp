@@ -31,7 +31,10 @@ TEST(ReadSettings, FollowsTheLineRules) {
       {"LF alone is an ordinary byte", "a\nb\r\nc\r\nd\r\nY\r\n", Settings{"a\nb", "c", "d", "Y"}},
       {"LF CR keeps the LF", "a\r\n\nb\r\nc\r\nY", Settings{"a", "\nb", "c", "Y"}},
       {"nothing is trimmed", " a, \"b\" \r\n   \r\n\r\nyes", Settings{" a, \"b\" ", "   ", "", "yes"}},
-      {"byte 26 ends the file", "a\r\nb\r\nc\r\nY\r\n\x1a" "junk", Settings{"a", "b", "c", "Y"}},
+      {"byte 26 ends the file",
+       "a\r\nb\r\nc\r\nY\r\n\x1a"
+       "junk",
+       Settings{"a", "b", "c", "Y"}},
       {"byte 26 inside a line ends it", "a\r\nb\r\nc\r\nY\x1a\r\nmore", Settings{"a", "b", "c", "Y"}},
       {"last group wins", "1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc\r\nN\r\n", Settings{"a", "b", "c", "N"}},
       {"high bytes and escapes pass", "\033[\xb3\r\nb\r\nc\r\nY", Settings{"\033[\xb3", "b", "c", "Y"}},

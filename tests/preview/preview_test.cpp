@@ -178,10 +178,14 @@ TEST_F(InScratchDirectory, TheRulesCalendarGivesTheMovableHolidaysOfEveryYear) {
 }
 
 TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, {"--list"}, {"--bogus", "07-01-2020"}, {"07-01-2020", "a", "b"},
-        {"--show", "07-01-2020", "dir"}, {"--list", "2020", "--show", "07-01-2020"}, {"--calendar=foo", "07-01-2020"},
-        {"--calendar", "--list=2020"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
+                                                    {"--list"},
+                                                    {"--bogus", "07-01-2020"},
+                                                    {"07-01-2020", "a", "b"},
+                                                    {"--show", "07-01-2020", "dir"},
+                                                    {"--list", "2020", "--show", "07-01-2020"},
+                                                    {"--calendar=foo", "07-01-2020"},
+                                                    {"--calendar", "--list=2020"}}) {
     const Outcome outcome = preview(arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;

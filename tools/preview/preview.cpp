@@ -108,8 +108,7 @@ int runCommand(const PreviewCommand& command, std::ostream& out, std::ostream& e
       return writeCommand(command, out, err);
     case PreviewCommand::Action::Show:
       return showCommand(command, err);
-    case PreviewCommand::Action::List:
-      return listCommand(command, out, err);
+    case PreviewCommand::Action::List: return listCommand(command, out, err);
   }
   return wrongArgument;
 }

@@ -12,12 +12,10 @@ struct ExtendedKey {
 
 // The Windows virtual keys of the extended keys (VK_UP and so on), by PC scan code.
 constexpr ExtendedKey extendedKeys[] = {
-    {0x26, upScan},       {0x28, downScan},  {0x25, leftScan},   {0x27, rightScan},
-    {0x24, homeScan},     {0x23, endScan},   {0x21, pageUpScan}, {0x22, pageDownScan},
-    {0x2D, insertScan},   {0x2E, deleteScan},
-    {0x70, f1Scan},       {0x71, f2Scan},    {0x72, f3Scan},     {0x73, f4Scan},
-    {0x74, f5Scan},       {0x75, f6Scan},    {0x76, f7Scan},     {0x77, f8Scan},
-    {0x78, f9Scan},       {0x79, f10Scan},
+    {0x26, upScan},  {0x28, downScan},   {0x25, leftScan},     {0x27, rightScan},  {0x24, homeScan},
+    {0x23, endScan}, {0x21, pageUpScan}, {0x22, pageDownScan}, {0x2D, insertScan}, {0x2E, deleteScan},
+    {0x70, f1Scan},  {0x71, f2Scan},     {0x72, f3Scan},       {0x73, f4Scan},     {0x74, f5Scan},
+    {0x75, f6Scan},  {0x76, f7Scan},     {0x77, f8Scan},       {0x78, f9Scan},     {0x79, f10Scan},
 };
 
 constexpr unsigned short tabKey = 0x09;

@@ -166,11 +166,6 @@ void stopAsCtrlZWould() {
   stopWholeJob = 0;
 }
 
-TerminalTooSmall::TerminalTooSmall(int columns, int rows, int neededColumns, int neededRows)
-    : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
-                         " rows; at least " + std::to_string(neededColumns) + " columns and " +
-                         std::to_string(neededRows) + " rows are needed") {}
-
 // The handlers come before the changes they undo.
 TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions options) {
   checkSize(outputFd, options);
@@ -182,15 +177,6 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions optio
   } catch (...) {
     undoAll();
     throw;
-  }
-}
-
-TerminalSession::~TerminalSession() { undoAll(); }
-
-void TerminalSession::undoAll() {
-  while (!undos_.empty()) {
-    undos_.back()();
-    undos_.pop_back();
   }
 }
 

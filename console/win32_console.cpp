@@ -9,8 +9,8 @@ namespace jubilaire::win32 {
 namespace {
 
 // Cancels any half-sent sequence, then default colours and a visible cursor.
-constexpr std::string_view restoreColours = "\x18\x1b[0m\x1b[0 q\x1b[?25h";
-constexpr std::string_view leaveAlternateScreen = "\x1b[?1049l";
+constexpr std::string_view restoreColours = "\x18\033[0m\033[0 q\033[?25h";
+constexpr std::string_view leaveAlternateScreen = "\033[?1049l";
 
 struct SavedConsole {
   HANDLE output = INVALID_HANDLE_VALUE;
@@ -59,7 +59,7 @@ bool ctrlCAsKey() {
 // The earlier screen comes back, or the shell's line starts below the rows that
 // the program draws on, as the signal paths leave a terminal on POSIX.
 std::string restoreForShell() {
-  const std::string below = saved.rows > 0 ? "\x1b[" + std::to_string(saved.rows) + ";1H\r\n" : "\r\n";
+  const std::string below = saved.rows > 0 ? "\033[" + std::to_string(saved.rows) + ";1H\r\n" : "\r\n";
   return std::string(restoreColours) + (saved.alternateScreen ? std::string(leaveAlternateScreen) : below);
 }
 

@@ -10,9 +10,9 @@ namespace jubilaire {
 namespace {
 
 // Default colours, the console's own cursor shape and a visible cursor.
-constexpr std::string_view resetString = "\x1b[0m\x1b[0 q\x1b[?25h";
-constexpr std::string_view enterAlternateScreen = "\x1b[?1049h";
-constexpr std::string_view leaveAlternateScreen = "\x1b[?1049l";
+constexpr std::string_view resetString = "\033[0m\033[0 q\033[?25h";
+constexpr std::string_view enterAlternateScreen = "\033[?1049h";
+constexpr std::string_view leaveAlternateScreen = "\033[?1049l";
 
 void checkSize(HANDLE output, const SessionOptions& options) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -45,11 +45,6 @@ std::function<void()> keepWindow(HANDLE output) {
 // A console has no job control: a Ctrl-Z key stops nothing.
 void stopAsCtrlZWould() {}
 
-TerminalTooSmall::TerminalTooSmall(int columns, int rows, int neededColumns, int neededRows)
-    : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
-                         " rows; at least " + std::to_string(neededColumns) + " columns and " +
-                         std::to_string(neededRows) + " rows are needed") {}
-
 // A resize arrives among the console's input events, so there is no resize pipe;
 // Ctrl-C and closing the window are handled with the rest of the console's
 // state, and a console has no stop and continue.
@@ -62,15 +57,6 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions optio
   } catch (...) {
     undoAll();
     throw;
-  }
-}
-
-TerminalSession::~TerminalSession() { undoAll(); }
-
-void TerminalSession::undoAll() {
-  while (!undos_.empty()) {
-    undos_.back()();
-    undos_.pop_back();
   }
 }
 

@@ -21,7 +21,7 @@ const Case cases[] = {
     {"capital", {0x41, 30, U'A', true}, Key{'A', 30}},
     {"digit", {0x31, 2, U'1'}, Key{'1', 2}},
     {"Enter", {0x0D, 28, U'\r'}, Key{13, 28}},
-    {"Escape", {0x1B, 1, U'\x1b'}, Key{27, 1}},
+    {"Escape", {0x1B, 1, U'\033'}, Key{27, 1}},
     {"Backspace", {0x08, 14, U'\b'}, Key{8, 14}},
     {"Ctrl-Backspace", {0x08, 14, U'\x7f', false, true}, Key{8, 14}},
     {"Tab", {0x09, 15, U'\t'}, Key{9, 15}},
@@ -60,13 +60,13 @@ TEST(ConsoleKeyMap, AgreesWithTheKeyDecoderOnExtendedAndAltKeys) {
     ConsoleKeyEvent event;
     const char* sequence;
   } pairs[] = {
-      {{0x26, 72, 0}, "\x1b[A"},
-      {{0x2E, 83, 0}, "\x1b[3~"},
-      {{0x09, 15, U'\t', true}, "\x1b[Z"},
-      {{0x70, 59, 0}, "\x1bOP"},
-      {{0x51, 16, U'q', false, false, true}, "\x1bq"},
+      {{0x26, 72, 0}, "\033[A"},
+      {{0x2E, 83, 0}, "\033[3~"},
+      {{0x09, 15, U'\t', true}, "\033[Z"},
+      {{0x70, 59, 0}, "\033OP"},
+      {{0x51, 16, U'q', false, false, true}, "\033q"},
       {{0x30, 11, U'0', false, false, true},
-       "\x1b"
+       "\033"
        "0"},
   };
   for (const auto& [event, sequence] : pairs) {

@@ -33,7 +33,7 @@ class ScriptPipe : public testing::Test {
 
 TEST_F(ScriptPipe, GivesTheKeysOfTheBytesInTurn) {
   ScriptKeySource keys(reader_);
-  send("a\x1b[A\r\xe2\x96\x88");
+  send("a\033[A\r\xe2\x96\x88");
   EXPECT_FALSE(keys.keyWaiting());
   const Key expected[] = {{'a', 0}, {0, 72}, {13, 28}, {219, 0}};
   for (const Key key : expected) EXPECT_EQ(keys.readKey(), key);
@@ -41,7 +41,7 @@ TEST_F(ScriptPipe, GivesTheKeysOfTheBytesInTurn) {
 
 TEST_F(ScriptPipe, EscapeAloneIsTheEscapeKeyOnceTheTimeoutHasRunOut) {
   ScriptKeySource keys(reader_);
-  send("\x1b");
+  send("\033");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(keys.readKey(), (Key{27, 1}));
   EXPECT_GE(std::chrono::steady_clock::now() - start, escapeTimeout);

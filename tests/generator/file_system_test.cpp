@@ -3,14 +3,13 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <string>
 
+#include "file_size_limit.h"
 #include "scratch_directory.h"
 
 namespace jubilaire {
@@ -66,15 +65,10 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndLeaveTheOldOneWhole) {
 }
 
 TEST_F(FileSystemTest, AFailedWriteLeavesNothingHalfWritten) {
-  rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 8;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  EXPECT_THROW(replaceFile("BBS\\MISC\\JUBLDT.ASC", std::string(100, 'x')), FileError);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const FileSizeLimit fullDisk(8);
+    EXPECT_THROW(replaceFile("BBS\\MISC\\JUBLDT.ASC", std::string(100, 'x')), FileError);
+  }
   EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "old contents, longer than the new");
   EXPECT_EQ(std::distance(fs::directory_iterator("Bbs/Misc"), {}), 1);
 }

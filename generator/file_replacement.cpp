@@ -198,15 +198,16 @@ int writeBeside(std::string_view dosPath, const std::string& path, std::string_v
 
 void writeInPlace(std::string_view dosPath, const std::string& path, std::string_view bytes, const struct stat& old) {
   Descriptor fd(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENXIO && S_ISFIFO(old.st_mode)) throw fileError(dosPath, "a FIFO with no reader");
-    throw fileError(dosPath, errno);
-  }
+  if (fd.get() < 0) throw writeOpenFailure(dosPath, errno, S_ISFIFO(old.st_mode));
   int error = writeAll(fd.get(), bytes);
   if (error == 0 && S_ISREG(old.st_mode) && ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) error = errno;
   if (error == 0 && S_ISREG(old.st_mode) && fsync(fd.get()) != 0) error = errno;
   if (const int closeError = fd.close(); error == 0) error = closeError;
   if (error != 0) throw fileError(dosPath, error);
+}
+
+FileError writeOpenFailure(std::string_view dosPath, int error, bool fifo) {
+  return error == ENXIO && fifo ? fileError(dosPath, "a FIFO with no reader") : fileError(dosPath, error);
 }
 
 bool directoryIsPrivate(const std::string& path) {

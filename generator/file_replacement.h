@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_error.h"
+
 namespace jubilaire {
 
 // The two ways replaceFile puts new contents at a path whose links are already
@@ -19,6 +21,10 @@ int writeBeside(std::string_view dosPath, const std::string& path, std::string_v
 
 // Writes over the file `old` at the path, without blocking on a FIFO or device.
 void writeInPlace(std::string_view dosPath, const std::string& path, std::string_view bytes, const struct stat& old);
+
+// The failure of a write open with errno `error`: on a FIFO, ENXIO means that
+// nothing reads it.
+FileError writeOpenFailure(std::string_view dosPath, int error, bool fifo);
 
 // Whether no user but the running one or root can add a name to the directory,
 // so that a second name of a file there cannot have been planted.

@@ -117,10 +117,7 @@ void appendFile(std::string_view dosPath, std::string_view bytes) {
   const bool exists = lstat(path.c_str(), &st) == 0;
   if (exists && readOnly(path, st)) throw fileError(dosPath, EACCES);
   const int fd = openForAppend(path, !exists || S_ISREG(st.st_mode));
-  if (fd < 0) {
-    if (errno == ENXIO && exists && S_ISFIFO(st.st_mode)) throw fileError(dosPath, "a FIFO with no reader");
-    throw fileError(dosPath, errno);
-  }
+  if (fd < 0) throw writeOpenFailure(dosPath, errno, exists && S_ISFIFO(st.st_mode));
   if (fstat(fd, &st) != 0) st = {};
   const std::string entry = (endsInsideALine(fd, st) ? std::string(lineEnd) : "") + std::string(bytes);
   const ssize_t written = write(fd, entry.data(), entry.size());

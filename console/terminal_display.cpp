@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -57,10 +56,7 @@ bool canDrawWholeScreen(int fd) {
 }
 
 TerminalDisplay::TerminalDisplay(int outputFd, bool drawn)
-    : fd_(outputFd), terminal_(drawn), utf8_(localeIsUtf8()), renderer_(utf8_) {
-  // A reader that went away must not end the program before its files are written.
-  std::signal(SIGPIPE, SIG_IGN);
-}
+    : fd_(outputFd), terminal_(drawn), utf8_(localeIsUtf8()), renderer_(utf8_) {}
 
 void TerminalDisplay::present(const Screen& screen) {
   if (terminal_) send(renderer_.render(screen));

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view usage =
     "Usage: jubl-preview [--clear] [--calendar=table|rules] DATE [DIR]\n"
     "       jubl-preview [--clear] [--calendar=table|rules] --show DATE\n"
+    "       jubl-preview [--clear] [--calendar=table|rules] [--ascii] --png=FILE DATE\n"
     "       jubl-preview [--calendar=table|rules] --list YEAR\n"
     "       jubl-preview --help | --version\n"
     "\n"
@@ -26,17 +27,21 @@ constexpr std::string_view usage =
     "                    as JUBL --calendar=rules has them\n"
     "  --show DATE       draw the ANSI bulletin of DATE on the terminal, as a caller\n"
     "                    sees it, until a key is pressed\n"
+    "  --png=FILE        draw the ANSI bulletin of DATE as the PC's 80 x 25 screen\n"
+    "                    into the PNG picture FILE, where this build has pictures\n"
+    "  --ascii           with --png, the ASCII bulletin in place of the ANSI one\n"
     "  --list YEAR       the holidays of YEAR with their dates\n"
     "  -h, --help        this text\n"
     "  -V, --version     the version\n"
     "\n"
     "Exit status: 0 done, 1 a file or standard output could not be written or the\n"
     "terminal is too small for --show, 2 a wrong argument (a malformed or impossible\n"
-    "date, say).\n";
+    "date, say) or --png in a build without pictures.\n";
 
 constexpr int wrongArgument = 2;
 
-constexpr LongOption options[] = {{"clear", false}, {"show", true}, {"list", true}, {"calendar", true}};
+constexpr LongOption options[] = {{"clear", false}, {"show", true},   {"png", true},
+                                  {"list", true},   {"ascii", false}, {"calendar", true}};
 
 const ProgramInfo preview = {
     .name = "jubl-preview", .usage = usage, .options = options, .takesOperands = true, .usageStatus = wrongArgument};
@@ -46,17 +51,33 @@ std::optional<std::string> takeOption(PreviewCommand& command, bool& actionGiven
                                       const std::string& value) {
   if (name == "clear") {
     command.clear = true;
+  } else if (name == "ascii") {
+    command.ascii = true;
   } else if (name == "calendar") {
     const std::optional<Calendar> calendar = calendarNamed(value);
     if (!calendar) return "unknown calendar '" + value + "' (table or rules)";
     command.calendar = *calendar;
   } else {
-    if (actionGiven) return std::string("give one of --show and --list");
-    command.action = name == "show" ? PreviewCommand::Action::Show : PreviewCommand::Action::List;
-    command.date = value;
+    if (actionGiven) return std::string("give one of --show, --png and --list");
+    if (name == "png") {
+      command.action = PreviewCommand::Action::Picture;
+      command.picture = value;
+    } else {
+      command.action = name == "show" ? PreviewCommand::Action::Show : PreviewCommand::Action::List;
+      command.date = value;
+    }
     actionGiven = true;
   }
   return std::nullopt;
+}
+
+// Why the operands make no command with the options; nullptr when they do.
+const char* operandsRefusal(const PreviewCommand& command, bool actionGiven, std::size_t operands) {
+  if (command.ascii && command.action != PreviewCommand::Action::Picture) return "--ascii goes with --png";
+  if (command.action == PreviewCommand::Action::Picture)
+    return operands == 1 ? nullptr : "give --png a date, and no directory";
+  if (actionGiven) return operands == 0 ? nullptr : "too many arguments";
+  return operands == 1 || operands == 2 ? nullptr : "give a date, and a directory if you like";
 }
 
 }  // namespace
@@ -74,14 +95,11 @@ std::optional<PreviewCommand> parseCommandLine(const std::vector<std::string>& a
     }
   }
   const std::vector<std::string>& operands = parsed->operands;
-  const char* why = nullptr;
-  if (actionGiven && !operands.empty()) why = "too many arguments";
-  if (!actionGiven && (operands.empty() || operands.size() > 2)) why = "give a date, and a directory if you like";
-  if (why) {
+  if (const char* why = operandsRefusal(command, actionGiven, operands.size())) {
     exitStatus = usageError(preview, why, err);
     return std::nullopt;
   }
-  if (!actionGiven) command.date = operands[0];
+  if (!operands.empty()) command.date = operands[0];
   if (operands.size() == 2) command.directory = operands[1];
   return command;
 }

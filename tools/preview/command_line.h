@@ -10,10 +10,12 @@
 namespace jubilaire {
 
 struct PreviewCommand {
-  enum class Action { Write, Show, List };
+  enum class Action { Write, Show, Picture, List };
   Action action = Action::Write;
   std::string date;  // the year, for List
   std::string directory = ".";
+  std::string picture;  // the PNG file, for Picture
+  bool ascii = false;   // a Picture of the ASCII bulletin in place of the ANSI one
   bool clear = false;
   Calendar calendar = Calendar::Table;
 };

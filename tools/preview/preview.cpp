@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "ansi_interpreter.h"
 #include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "clock.h"
 #include "command_line.h"
 #include "file_system.h"
 #include "holiday_names.h"
+#include "picture.h"
 #include "preview_date.h"
 #include "program_arguments.h"
 #include "show.h"
@@ -71,22 +73,43 @@ class ScratchDirectory {
   std::string path_;
 };
 
-// The ANSI file JUBL writes on the date, as its bytes.
-std::string ansiBulletin(const PreviewCommand& command) {
+// The file JUBL writes on the date, ANSI or ASCII, as its bytes.
+std::string bulletinBytes(const PreviewCommand& command, bool ascii = false) {
   const ScratchDirectory scratch;
   const Settings settings = previewSettings(scratch.path(), command.clear);
   writePreview(command.date, settings, command.calendar);
-  return readFile(settings.ansiFile);
+  return readFile(ascii ? settings.asciiFile : settings.ansiFile);
 }
 
 int showCommand(const PreviewCommand& command, std::ostream& err) {
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
   try {
-    return checkedOutput("jubl-preview", showOnTerminal(ansiBulletin(command)), err, 0);
+    return checkedOutput("jubl-preview", showOnTerminal(bulletinBytes(command)), err, 0);
   } catch (const TerminalTooSmall&) {
     err << "jubl-preview: --show needs a terminal of at least 80 columns and 25 rows\n";
     return failed;
   }
+}
+
+// The bulletin on the PC's screen, as a caller sees it, put in a PNG file as a
+// bulletin is written.
+int pictureCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+  if (!buildHasPictures) {
+    err << "jubl-preview: this build has no pictures\n";
+    return wrongArgument;
+  }
+  if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
+  Console console;
+  AnsiInterpreter(console).feed(bulletinBytes(command, command.ascii));
+  try {
+    replaceFile(command.picture, screenPicture(console.screen()));
+  } catch (const PictureError& error) {
+    err << "jubl-preview: " << command.picture << ": " << error.what() << "\n";
+    return failed;
+  }
+  out << command.date << ": " << holidayName(findHoliday(command.date, command.calendar)) << "\n";
+  out << "wrote " << command.picture << "\n";
+  return 0;
 }
 
 int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
@@ -104,10 +127,9 @@ int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& 
 
 int runCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
   switch (command.action) {
-    case PreviewCommand::Action::Write:
-      return writeCommand(command, out, err);
-    case PreviewCommand::Action::Show:
-      return showCommand(command, err);
+    case PreviewCommand::Action::Write: return writeCommand(command, out, err);
+    case PreviewCommand::Action::Show: return showCommand(command, err);
+    case PreviewCommand::Action::Picture: return pictureCommand(command, out, err);
     case PreviewCommand::Action::List: return listCommand(command, out, err);
   }
   return wrongArgument;

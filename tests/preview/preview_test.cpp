@@ -123,7 +123,8 @@ TEST_F(InScratchDirectory, AWrongDateIsOneLineOnStandardErrorAndStatus2) {
   for (const std::string date : {"2-3-2000", "02-30-2000", "13-01-2000", "02-29-2001", "00-10-2000", "07-01-20x0",
                                  "07/01/2020", "07-01-2020 "}) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{date}, std::vector<std::string>{"--show", date}}) {
+         {std::vector<std::string>{date}, std::vector<std::string>{"--show", date},
+          std::vector<std::string>{"--png=day.png", date}}) {
       const Outcome outcome = preview(arguments);
       EXPECT_EQ(outcome.status, 2) << date;
       EXPECT_EQ(outcome.out, "") << date;
@@ -185,7 +186,11 @@ TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
                                                     {"--show", "07-01-2020", "dir"},
                                                     {"--list", "2020", "--show", "07-01-2020"},
                                                     {"--calendar=foo", "07-01-2020"},
-                                                    {"--calendar", "--list=2020"}}) {
+                                                    {"--calendar", "--list=2020"},
+                                                    {"--png=day.png"},
+                                                    {"--png=day.png", "07-01-2020", "dir"},
+                                                    {"--png=day.png", "--show", "07-01-2020"},
+                                                    {"--ascii", "07-01-2020"}}) {
     const Outcome outcome = preview(arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;

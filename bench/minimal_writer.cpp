@@ -29,7 +29,7 @@ void write(const char* path, const std::string& first, const std::vector<std::st
 int main() {
   const auto& bulletin = jubilaire::canadaDayBulletin();
   write("JUBLDT.ASC", "", bulletin.asciiLines);
-  write("JUBLDT.ANS", "\033[40m\033[2J\r\n", bulletin.ansiLines);
+  write("JUBLDT.ANS", "\033[40m\033[2J\033[H\r\n", bulletin.ansiLines);
   write("JUBLDT.RIP", "!|1\0330000$SBAROFF$|1K|*|W00\r\n", bulletin.ripLines);
   const int directory = open(".", O_RDONLY | O_DIRECTORY);
   fsync(directory);

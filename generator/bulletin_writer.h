@@ -8,8 +8,9 @@
 
 namespace jubilaire {
 
-// Black background, then clear the caller's screen.
-inline constexpr std::string_view ansiClearPrologue = "\033[40m\033[2J";
+// Black background, clear the caller's screen, then home the cursor: a terminal that
+// keeps the VT100 rule leaves it below the board's text after the clear.
+inline constexpr std::string_view ansiClearPrologue = "\033[40m\033[2J\033[H";
 // Status bar off, mouse fields gone, full-screen text window and viewport cleared,
 // copy drawing mode.
 inline constexpr std::string_view ripResetLine = "!|1\0330000$SBAROFF$|1K|*|W00";

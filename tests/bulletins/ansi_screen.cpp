@@ -31,6 +31,14 @@ std::string withDecCursorSaves(std::string text) {
   return text;
 }
 
+// The emulator keeps the VT100 rule; a PC screen homes the cursor as it erases.
+std::string withCursorHomedAfterErase(std::string text) {
+  for (std::size_t at = text.find("\033[2J"); at != std::string::npos; at = text.find("\033[2J", at + 4)) {
+    text.insert(at + 4, "\033[H");
+  }
+  return text;
+}
+
 // The terminal's colour index in ANSI order (red 1, blue 4) to the PC number.
 int pcColour(const VTermColor& colour, int defaultColour, bool bright) {
   static constexpr std::array<int, 8> fromAnsi{0, 4, 2, 6, 1, 5, 3, 7};
@@ -43,11 +51,17 @@ int pcColour(const VTermColor& colour, int defaultColour, bool bright) {
 
 }  // namespace
 
-AnsiScreen::AnsiScreen(const std::vector<std::string>& lines) : terminal_(vterm_new(rows, columns)) {
+AnsiScreen::AnsiScreen(const std::vector<std::string>& lines, Erase erase)
+    : terminal_(vterm_new(rows, columns)), erase_(erase) {
   vterm_set_utf8(terminal_, 1);
   vterm_screen_reset(vterm_obtain_screen(terminal_), 1);
+  show(lines);
+}
+
+void AnsiScreen::show(const std::vector<std::string>& lines) {
   for (const auto& line : lines) {
-    const std::string text = withDecCursorSaves(readableText(line)) + "\r\n";
+    std::string text = withDecCursorSaves(readableText(line)) + "\r\n";
+    if (erase_ == Erase::HomesTheCursor) text = withCursorHomedAfterErase(text);
     vterm_input_write(terminal_, text.data(), text.size());
   }
 }

@@ -21,10 +21,18 @@ class AnsiScreen {
     int background;
   };
 
-  explicit AnsiScreen(const std::vector<std::string>& lines);
+  // How the terminal takes the erase of the whole screen: as a PC ANSI screen
+  // (SyncTERM, ansilove), which homes the cursor too, or by the VT100 rule (xterm,
+  // tmux, PuTTY), which leaves the cursor where it is.
+  enum class Erase { HomesTheCursor, LeavesTheCursor };
+
+  explicit AnsiScreen(const std::vector<std::string>& lines, Erase erase = Erase::HomesTheCursor);
   ~AnsiScreen();
   AnsiScreen(const AnsiScreen&) = delete;
   AnsiScreen& operator=(const AnsiScreen&) = delete;
+
+  // Sends more lines, from where the cursor stands.
+  void show(const std::vector<std::string>& lines);
 
   // Row and column counted from 1.
   Cell cell(int row, int column) const;
@@ -36,6 +44,7 @@ class AnsiScreen {
 
  private:
   VTerm* terminal_;
+  Erase erase_;
 };
 
 }  // namespace jubilaire

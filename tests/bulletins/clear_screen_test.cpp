@@ -39,11 +39,27 @@ bool sameCell(const AnsiScreen::Cell& a, const AnsiScreen::Cell& b) {
   return a.character == b.character && a.foreground == b.foreground && a.background == b.background;
 }
 
-class ClearScreen : public testing::TestWithParam<std::tuple<Holiday, const char*>> {
+// What a board shows a caller before it sends the file.
+const std::vector<std::string> boardLines = {"Welcome to the board.", "You are caller 1994.",
+                                             "Today's bulletin follows."};
+
+struct Emulator {
+  const char* name;
+  AnsiScreen::Erase erase;
+};
+
+const Emulator emulators[] = {
+    {"PcAnsi", AnsiScreen::Erase::HomesTheCursor},
+    {"Vt100", AnsiScreen::Erase::LeavesTheCursor},
+};
+
+void PrintTo(const Emulator& emulator, std::ostream* os) { *os << emulator.name; }
+
+class ClearScreen : public testing::TestWithParam<std::tuple<Holiday, const char*, Emulator>> {
  protected:
   // The files written without the prologue and with it, by the writer every program uses.
   void SetUp() override {
-    const auto [holiday, yes] = GetParam();
+    const auto [holiday, yes, emulator] = GetParam();
     ASSERT_NE(holidayBulletin(holiday), nullptr);
     writeHolidayBulletins(*holidayBulletin(holiday), {"N.ANS", "N.ASC", "N.RIP", "N"});
     writeHolidayBulletins(*holidayBulletin(holiday), {"Y.ANS", "Y.ASC", "Y.RIP", yes});
@@ -51,10 +67,13 @@ class ClearScreen : public testing::TestWithParam<std::tuple<Holiday, const char
   ScratchDirectory scratch_;
 };
 
-// On a PC ANSI screen the cleared bulletin is the other one moved down one row, whole.
+// Below the board's lines, the cleared bulletin is the other one on a cleared screen
+// moved down one row, whole, whether the terminal's erase homes the cursor or not.
 TEST_P(ClearScreen, ShowsTheScreenWithoutItOneRowLower) {
-  const AnsiScreen without(fileLines(contentsOf("N.ANS")));
-  const AnsiScreen with(fileLines(contentsOf("Y.ANS")));
+  const AnsiScreen::Erase erase = std::get<2>(GetParam()).erase;
+  const AnsiScreen without(fileLines(contentsOf("N.ANS")), erase);
+  AnsiScreen with(boardLines, erase);
+  with.show(fileLines(contentsOf("Y.ANS")));
   for (int column = 1; column <= AnsiScreen::columns; ++column) {
     EXPECT_TRUE(sameCell(with.cell(1, column), {" ", 7, 0})) << "row 1 column " << column;
   }
@@ -77,7 +96,8 @@ std::string caseName(const testing::TestParamInfo<ClearScreen::ParamType>& info)
   static const char* const names[] = {"Anniversary", "RemembranceDay", "SeasonsGreetings", "NewYearsDay",
                                       "CanadaDay",   "Easter",         "LabourDay",        "Thanksgiving",
                                       "VictoriaDay", "CivicHoliday"};
-  return std::string(names[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param);
+  return std::string(names[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param) + "_" +
+         std::get<2>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(Holiday::Anniversary, Holiday::RemembranceDay, Holiday::SeasonsGreetings,
                                      Holiday::NewYearsDay, Holiday::CanadaDay, Holiday::Easter, Holiday::LabourDay,
                                      Holiday::Thanksgiving, Holiday::VictoriaDay, Holiday::CivicHoliday),
-                     testing::Values("Y", "y")),
+                     testing::Values("Y", "y"), testing::ValuesIn(emulators)),
     caseName);
 
 }  // namespace

@@ -35,7 +35,7 @@ for f in ANSI.ANS ascii.asc BBS/RIP.RIP; do  # bbs\ found as BBS
   [ -s "$dir/$f" ] || fail "$f not written"
   [ "$(tail -c 2 "$dir/$f" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$f does not end in CR LF"
 done
-head -c 11 "$dir/ANSI.ANS" | cmp -s - <(printf '\e[40m\e[2J\r\n') || fail "ANSI file lacks its clear-screen line"
+head -c 14 "$dir/ANSI.ANS" | cmp -s - <(printf '\e[40m\e[2J\e[H\r\n') || fail "ANSI file lacks its clear-screen line"
 [ -e "$dir/ERRORS.DAT" ] && fail "ERRORS.DAT written on a good run"
 
 new_case plain-day

@@ -22,7 +22,7 @@ const HolidayBulletin fixture = {
 Settings allThree(const char* clearScreen) { return {"Day.Ans", "Day.Asc", "Day.Rip", clearScreen}; }
 
 TEST(BulletinConstants, HaveTheirLengths) {
-  EXPECT_EQ(ansiClearPrologue.size(), 9u);
+  EXPECT_EQ(ansiClearPrologue.size(), 12u);
   EXPECT_EQ(ripResetLine.size(), 26u);
   EXPECT_EQ(ripResetLine[3], '\033');
   EXPECT_EQ(ripFrameLine.size(), 41u);
@@ -34,7 +34,7 @@ TEST(WriteNoHolidayBulletins, WritesTheDateInEachFormat) {
   const std::string ascii = "There is no holiday for today, 03-14-2007.\r\n";
   const std::string ansi = "\033[0;36mThere is no holiday for today, 03-14-2007.\r\n";
   const std::string rip = "!|=00000001|c03|Y02000600|@0127There is no holiday for today, 03-14-2007.|#|#|#\r\n";
-  const std::string prologue = "\033[40m\033[2J\r\n";
+  const std::string prologue = "\033[40m\033[2J\033[H\r\n";
   const std::string reset = "!|1\0330000$SBAROFF$|1K|*|W00\r\n";
   for (const char* clearScreen : {"Y", "y", "N", "n", "", "Yes"}) {
     ScratchDirectory scratch;
@@ -44,7 +44,7 @@ TEST(WriteNoHolidayBulletins, WritesTheDateInEachFormat) {
     EXPECT_EQ(contentsOf("Day.Ans"), clears ? prologue + ansi : ansi) << clearScreen;
     EXPECT_EQ(contentsOf("Day.Rip"), clears ? reset + rip : rip) << clearScreen;
     EXPECT_EQ(fs::file_size("Day.Asc"), 44u);
-    EXPECT_EQ(fs::file_size("Day.Ans"), clears ? 62u : 51u);
+    EXPECT_EQ(fs::file_size("Day.Ans"), clears ? 65u : 51u);
     EXPECT_EQ(fs::file_size("Day.Rip"), clears ? 109u : 81u);
   }
 }
@@ -53,7 +53,7 @@ TEST(WriteHolidayBulletins, WritesEachConfiguredFormatWithItsFirstLine) {
   ScratchDirectory scratch;
   writeHolidayBulletins(fixture, allThree("Y"));
   EXPECT_EQ(contentsOf("Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
-  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\r\n\033[1;31mansi\033[0m\r\n");
+  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[1;31mansi\033[0m\r\n");
   EXPECT_EQ(contentsOf("Day.Rip"), "!|1\0330000$SBAROFF$|1K|*|W00\r\n!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
   writeHolidayBulletins(fixture, allThree("N"));
   EXPECT_EQ(contentsOf("Day.Ans"), "\033[1;31mansi\033[0m\r\n");
@@ -65,7 +65,7 @@ TEST(WriteHolidayBulletins, ThePrologueTakesTheLinesDrawnBelowIt) {
   const HolidayBulletin packed = {{"ascii"}, {"\033[2;1Hansi"}, {"!|#|#|#"}, {"\033[3;1Hansi"}};
   ScratchDirectory scratch;
   writeHolidayBulletins(packed, allThree("y"));
-  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\r\n\033[3;1Hansi\r\n");
+  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[3;1Hansi\r\n");
   writeHolidayBulletins(packed, allThree("N"));
   EXPECT_EQ(contentsOf("Day.Ans"), "\033[2;1Hansi\r\n");
   EXPECT_EQ(contentsOf("Day.Asc"), "ascii\r\n");

@@ -69,7 +69,7 @@ TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
     ASSERT_EQ(run(date.c_str()), 0) << date;
     const HolidayBulletin& bulletin = *bulletins.at(holiday);
     EXPECT_EQ(contentsOf("day.asc"), fileOf("", bulletin.asciiLines)) << date;
-    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J", bulletin.ansiLinesBelowPrologue)) << date;
+    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J\033[H", bulletin.ansiLinesBelowPrologue)) << date;
     EXPECT_EQ(contentsOf("Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
   }
   EXPECT_FALSE(fs::exists("ERRORS.DAT"));
@@ -81,7 +81,7 @@ TEST_F(GeneratorRunTest, APlainDayWritesTheDateAndFinishesLikeAHoliday) {
   const Screen holidayScreen = console.screen();
   ASSERT_EQ(run("12-31-2020"), 0);
   EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-31-2020.\r\n");
-  EXPECT_EQ(fs::file_size("Day.Ans"), 62u);
+  EXPECT_EQ(fs::file_size("Day.Ans"), 65u);
   EXPECT_EQ(fs::file_size("Day.Rip"), 109u);
   EXPECT_EQ(console.screen(), holidayScreen);
   EXPECT_EQ(row(10).substr(2, 40), toCp437("■ Making DAY.ASC as the ASCII file.") + "     ");

@@ -20,4 +20,13 @@ struct DosPath {
 // which no file name can.
 std::optional<DosPath> splitDosPath(std::string_view path);
 
+// Whether the path's file name is one of the devices that DOS and Windows find
+// in every directory (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9) in any case and
+// with any extension: a bulletin written there would go to the printer or the
+// modem. Refused on Linux too, so that settings that work there cannot do so.
+bool namesADosDevice(std::string_view path);
+
+// Throws FileError, naming the path, for one that names a DOS device.
+void refuseDosDevice(std::string_view dosPath);
+
 }  // namespace jubilaire

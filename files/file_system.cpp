@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "dos_path.h"
 #include "file_replacement.h"
 #include "linux_path.h"
 #include "own_links.h"
@@ -92,6 +93,7 @@ std::string readFile(std::string_view dosPath) {
 }
 
 void replaceFile(std::string_view dosPath, std::string_view bytes) {
+  refuseDosDevice(dosPath);
   const std::string path = pathFor(dosPath);
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) {
@@ -112,6 +114,7 @@ void replaceFile(std::string_view dosPath, std::string_view bytes) {
 }
 
 void appendFile(std::string_view dosPath, std::string_view bytes) {
+  refuseDosDevice(dosPath);
   const std::string path = pathFor(dosPath);
   struct stat st;
   const bool exists = lstat(path.c_str(), &st) == 0;

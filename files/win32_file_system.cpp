@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "dos_path.h"
 #include "file_system.h"
 
 namespace jubilaire {
@@ -263,6 +264,7 @@ std::string readFile(std::string_view dosPath) {
 }
 
 void replaceFile(std::string_view dosPath, std::string_view bytes) {
+  refuseDosDevice(dosPath);
   const std::wstring path = widePath(dosPath);
   switch (existingAt(dosPath, path)) {
     case Existing::None: return writeBeside(dosPath, path, bytes, false);
@@ -274,6 +276,7 @@ void replaceFile(std::string_view dosPath, std::string_view bytes) {
 }
 
 void appendFile(std::string_view dosPath, std::string_view bytes) {
+  refuseDosDevice(dosPath);
   const std::wstring path = widePath(dosPath);
   checkAppendable(dosPath, path);
   Handle file(openForAppend(path));

@@ -31,5 +31,31 @@ TEST(SplitDosPath, RefusesANulByte) {
   EXPECT_EQ(splitDosPath("\0"s), std::nullopt);
 }
 
+TEST(NamesADosDevice, EveryDeviceInAnyCaseWithAnyExtension) {
+  const std::pair<std::string, bool> cases[] = {
+      {"CON", true},
+      {"prn", true},
+      {"C:\\BBS\\Aux.ANS", true},
+      {"BBS/MISC/nul.tar.gz", true},
+      {"COM1", true},
+      {"com9.rip", true},
+      {"LPT1.ASC", true},
+      {"lpt9", true},
+      {"C:COM3", true},
+      {"COM1 .ANS", true},
+      {"NUL:", true},
+      {"/dev/null", false},
+      {"COM0", false},
+      {"COM10", false},
+      {"LPT", false},
+      {"CONSOLE.ASC", false},
+      {"XCON", false},
+      {"CON\\DAY.ANS", false},
+      {".CON", false},
+      {"", false},
+  };
+  for (const auto& [path, device] : cases) EXPECT_EQ(namesADosDevice(path), device) << path;
+}
+
 }  // namespace
 }  // namespace jubilaire

@@ -99,6 +99,9 @@ TEST_F(FileContractTest, FailuresNameThePathAsWrittenAndTheCause) {
       {[] { readFile("NOPE.DAT"); }, "NOPE.DAT", "No such file or directory"},
       {[] { readFile("BBS\\MISC"); }, "BBS\\MISC", "Is a directory"},
       {[] { replaceFile("BBS\\MISC", "new"); }, "BBS\\MISC", "Is a directory"},
+      {[] { replaceFile("BBS\\MISC\\COM1.ANS", "new"); }, "BBS\\MISC\\COM1.ANS", "a DOS device name, not a file"},
+      {[] { replaceFile("BBS\\MISC\\nul", "new"); }, "BBS\\MISC\\nul", "a DOS device name, not a file"},
+      {[] { appendFile("AUX", "new"); }, "AUX", "a DOS device name, not a file"},
   };
   for (const Case& c : cases) {
     try {

@@ -53,5 +53,15 @@ TEST(Console, LineEndOnTheLastRowScrolls) {
   EXPECT_EQ(console.screen().cursorRow, 25);
 }
 
+TEST(Console, TheRowScrolledInTakesTheCurrentColours) {
+  Console console;
+  console.setColor(14, 1);
+  console.locate(25, 1);
+  console.printLine("bottom");
+  for (int column = 1; column <= Screen::columns; ++column) {
+    EXPECT_EQ(console.screen().at(25, column), (Cell{' ', 0x1E})) << column;
+  }
+}
+
 }  // namespace
 }  // namespace jubilaire

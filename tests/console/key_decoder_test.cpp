@@ -59,6 +59,73 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 // clang-format on
 
+struct KeySequence {
+  const char* name;
+  std::string_view bytes;
+  unsigned char scanCode;  // as a PC keyboard gives it
+};
+
+void PrintTo(const KeySequence& key, std::ostream* os) { *os << key.name; }
+
+// Every sequence of the key table, each on its own.
+const KeySequence keySequences[] = {
+    // Cursor keys.
+    {"Up", "\033[A", 72},
+    {"UpApplication", "\033OA", 72},
+    {"Down", "\033[B", 80},
+    {"DownApplication", "\033OB", 80},
+    {"Right", "\033[C", 77},
+    {"RightApplication", "\033OC", 77},
+    {"Left", "\033[D", 75},
+    {"LeftApplication", "\033OD", 75},
+    // Home and End.
+    {"HomeXterm", "\033[H", 71},
+    {"HomeApplication", "\033OH", 71},
+    {"HomeVt220", "\033[1~", 71},
+    {"HomeRxvt", "\033[7~", 71},
+    {"EndXterm", "\033[F", 79},
+    {"EndApplication", "\033OF", 79},
+    {"EndVt220", "\033[4~", 79},
+    {"EndRxvt", "\033[8~", 79},
+    // The editing keypad and Shift-Tab.
+    {"Insert", "\033[2~", 82},
+    {"Delete", "\033[3~", 83},
+    {"PageUp", "\033[5~", 73},
+    {"PageDown", "\033[6~", 81},
+    {"ShiftTab", "\033[Z", 15},
+    // Function keys.
+    {"F1Xterm", "\033OP", 59},
+    {"F2Xterm", "\033OQ", 60},
+    {"F3Xterm", "\033OR", 61},
+    {"F4Xterm", "\033OS", 62},
+    {"F1Vt220", "\033[11~", 59},
+    {"F2Vt220", "\033[12~", 60},
+    {"F3Vt220", "\033[13~", 61},
+    {"F4Vt220", "\033[14~", 62},
+    {"F5Vt220", "\033[15~", 63},
+    {"F6Vt220", "\033[17~", 64},
+    {"F7Vt220", "\033[18~", 65},
+    {"F8Vt220", "\033[19~", 66},
+    {"F9Vt220", "\033[20~", 67},
+    {"F10Vt220", "\033[21~", 68},
+    {"F1LinuxConsole", "\033[[A", 59},
+    {"F2LinuxConsole", "\033[[B", 60},
+    {"F3LinuxConsole", "\033[[C", 61},
+    {"F4LinuxConsole", "\033[[D", 62},
+    {"F5LinuxConsole", "\033[[E", 63},
+};
+
+class DecodesEveryKeySequence : public testing::TestWithParam<KeySequence> {};
+
+TEST_P(DecodesEveryKeySequence, ToItsExtendedKey) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.feed(GetParam().bytes), std::vector<Key>{extended(GetParam().scanCode)});
+  EXPECT_FALSE(decoder.partial());
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, DecodesEveryKeySequence, testing::ValuesIn(keySequences),
+                         [](const testing::TestParamInfo<KeySequence>& info) { return std::string(info.param.name); });
+
 TEST(KeyDecoder, HoldsAnEscapeUntilTheSequenceCompletes) {
   KeyDecoder decoder;
   EXPECT_TRUE(decoder.feed("\033").empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "colors.h"
 #include "console.h"
 
 namespace jubilaire {
@@ -34,6 +35,48 @@ TEST(Renderer, SendsOnlyChangedCellsAndColourDeltas) {
   console.setColor(12, 1);
   console.print("x");
   EXPECT_EQ(renderer.render(console.screen()), "\033[1;2H\033[44;25mx");
+}
+
+// Each PC colour and the code that shows it as a foreground and, for the eight
+// that can be one, as a background.
+struct ShownColour {
+  int colour;
+  const char* foreground;
+  const char* background;
+};
+
+constexpr ShownColour shownColours[] = {
+    {black, "30", "40"},         {blue, "34", "44"},
+    {green, "32", "42"},         {cyan, "36", "46"},
+    {red, "31", "41"},           {magenta, "35", "45"},
+    {brown, "33", "43"},         {lightGrey, "37", "47"},
+    {darkGrey, "90", nullptr},   {lightBlue, "94", nullptr},
+    {lightGreen, "92", nullptr}, {lightCyan, "96", nullptr},
+    {lightRed, "91", nullptr},   {lightMagenta, "95", nullptr},
+    {yellow, "93", nullptr},     {white, "97", nullptr},
+};
+
+// What the renderer sends for a letter in `foreground` on `background` printed after
+// one in other colours.
+std::string letterAfter(int previousForeground, int previousBackground, int foreground, int background) {
+  Console console;
+  Renderer renderer(true);
+  console.setColor(previousForeground, previousBackground);
+  console.print("A");
+  renderer.render(console.screen());
+  console.setColor(foreground, background);
+  console.print("B");
+  return renderer.render(console.screen());
+}
+
+TEST(Renderer, SendsEachColourAsItsOwnCode) {
+  for (const auto& [colour, foreground, background] : shownColours) {
+    EXPECT_EQ(letterAfter((colour + 1) % 16, black, colour, black), "\033[" + std::string(foreground) + "mB")
+        << "foreground " << colour;
+    if (!background) continue;
+    EXPECT_EQ(letterAfter(white, (colour + 1) % 8, white, colour), "\033[" + std::string(background) + "mB")
+        << "background " << colour;
+  }
 }
 
 TEST(Renderer, MovesByTheShortestKnownWay) {

@@ -35,20 +35,46 @@ void writeBulletinFile(std::string_view path, std::optional<std::string_view> fi
   replaceFile(path, text);
 }
 
-}  // namespace
-
-void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings) {
-  if (!settings.asciiFile.empty()) writeBulletinFile(settings.asciiFile, std::nullopt, bulletin.asciiLines);
-  if (!settings.ansiFile.empty())
-    writeBulletinFile(settings.ansiFile, prologueIfClearing(settings, ansiClearPrologue),
-                      clearsScreen(settings) ? bulletin.ansiLinesBelowPrologue : bulletin.ansiLines);
-  if (!settings.ripFile.empty())
-    writeBulletinFile(settings.ripFile, prologueIfClearing(settings, ripResetLine), bulletin.ripLines);
+// The countdown under the date: cyan as the date, and in RIP one text lower.
+HolidayBulletin withCountdown(const Clock& clock, std::string_view countdown) {
+  const std::string text(countdown);
+  const std::string rip = noHolidayRipLine(clock);
+  const std::vector<std::string> ansi{noHolidayAnsiLine(clock), text};
+  return {{noHolidayAsciiLine(clock), text}, ansi, {rip.substr(0, rip.size() - 6), "!|@0131" + text + "|#|#|#"}, ansi};
 }
 
-void writeNoHolidayBulletins(const Settings& settings, const Clock& clock) {
+// Replaces the format's file with the drawn one, or with the lines.
+void writeFormat(const std::string& path, const std::optional<std::string>& drawn,
+                 std::optional<std::string_view> firstLine, const std::vector<std::string>& lines) {
+  if (path.empty()) return;
+  if (drawn) {
+    replaceFile(path, *drawn);
+  } else {
+    writeBulletinFile(path, firstLine, lines);
+  }
+}
+
+}  // namespace
+
+void writeDayBulletins(const DayBulletin& bulletin, const Settings& settings) {
+  const HolidayBulletin& lines = bulletin.lines;
+  writeFormat(settings.asciiFile, bulletin.asciiFile, std::nullopt, lines.asciiLines);
+  writeFormat(settings.ansiFile, bulletin.ansiFile, prologueIfClearing(settings, ansiClearPrologue),
+              clearsScreen(settings) ? lines.ansiLinesBelowPrologue : lines.ansiLines);
+  writeFormat(settings.ripFile, bulletin.ripFile, prologueIfClearing(settings, ripResetLine), lines.ripLines);
+}
+
+void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings) {
+  writeDayBulletins({.lines = bulletin}, settings);
+}
+
+void writeNoHolidayBulletins(const Settings& settings, const Clock& clock, std::string_view countdown) {
   const std::vector<std::string> ansi{noHolidayAnsiLine(clock)};
-  writeHolidayBulletins({{noHolidayAsciiLine(clock)}, ansi, {noHolidayRipLine(clock)}, ansi}, settings);
+  if (countdown.empty()) {
+    writeHolidayBulletins({{noHolidayAsciiLine(clock)}, ansi, {noHolidayRipLine(clock)}, ansi}, settings);
+  } else {
+    writeHolidayBulletins(withCountdown(clock, countdown), settings);
+  }
 }
 
 }  // namespace jubilaire

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "clock.h"
+#include "day_bulletin.h"
 #include "holiday_bulletin.h"
 #include "settings.h"
 
@@ -18,6 +19,9 @@ inline constexpr std::string_view noHolidayText = "There is no holiday for today
 
 // The configured files in the order ASCII, ANSI, RIP; an empty path skips its format.
 void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings);
-void writeNoHolidayBulletins(const Settings& settings, const Clock& clock);
+// A day's bulletins, a drawn file byte for byte in place of its format's lines.
+void writeDayBulletins(const DayBulletin& bulletin, const Settings& settings);
+// With a countdown, a second line under the text ("12 days until ...").
+void writeNoHolidayBulletins(const Settings& settings, const Clock& clock, std::string_view countdown = {});
 
 }  // namespace jubilaire

@@ -1,52 +1,63 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "holiday_table.h"
+
 namespace jubilaire {
 
-enum class Holiday {
-  Anniversary,
-  RemembranceDay,
-  SeasonsGreetings,
-  NewYearsDay,
-  CanadaDay,
-  Easter,
-  LabourDay,
-  Thanksgiving,
-  VictoriaDay,
-  CivicHoliday,
-  None,
-};
-
-// One year of movable holidays as month-days "MM-DD", in the order of
-// movableHolidayColumns.
+// One year of the built-in movable holidays as month-days "MM-DD", one column
+// per holiday (HolidayEntry::tableColumn).
 struct MovableHolidayYear {
   std::string_view year;
   std::array<std::string_view, 5> monthDays;
 };
 
-inline constexpr std::array<Holiday, 5> movableHolidayColumns = {
-    Holiday::Easter, Holiday::LabourDay, Holiday::Thanksgiving, Holiday::VictoriaDay, Holiday::CivicHoliday};
-
 extern const std::array<MovableHolidayYear, 27> movableHolidayTable;
 
-// Where the movable holidays come from: the table alone, which ends with 2020, or
-// the table in its years and the holidays' rules in every other.
+// Where the built-in movable holidays come from: the table alone, which ends
+// with 2020, or the table in its years and the holidays' rules in every other.
 enum class Calendar { Table, Rules };
 
 // The calendar of "table" or "rules", as the programs' --calendar names it.
 std::optional<Calendar> calendarNamed(std::string_view name);
 
-// Today's holiday for a date "MM-DD-YYYY". Fixed dates match in every year,
-// movable ones on the table's dates, and with the rules on theirs outside it.
-Holiday findHoliday(std::string_view dateString, Calendar calendar = Calendar::Table);
+// The built-in holidays and the packs' in one table: pack holidays first, in
+// the order given, then the built-in ones. A key belongs to its first entry,
+// so a pack entry replaces (or, switched off, removes) the built-in of its key.
+class HolidayCalendar {
+ public:
+  explicit HolidayCalendar(Calendar calendar = Calendar::Table, const std::vector<HolidayEntry>& packHolidays = {});
 
-// Every date of movableHolidayTable as "MM-DD-YYYY", with its column's holiday.
-std::vector<std::pair<std::string, Holiday>> movableHolidayDates();
+  // The holidays on a date "MM-DD-YYYY": the one whose bulletins are written
+  // first, then those it hides. None for any other text.
+  std::vector<const HolidayEntry*> holidaysOn(std::string_view dateString) const;
+  // The first of those; nullptr on a day without a holiday.
+  const HolidayEntry* findHoliday(std::string_view dateString) const;
+  // The first day of the holiday's days in a year; nullopt when it has none there.
+  std::optional<std::chrono::sys_days> firstDayIn(const HolidayEntry& holiday, int year) const;
+  // The holidays that are on, in the order they win.
+  const std::vector<HolidayEntry>& holidays() const { return holidays_; }
+
+ private:
+  Calendar calendar_;
+  std::vector<HolidayEntry> holidays_;
+};
+
+// Today's holiday among the built-in ones; nullptr for none.
+const HolidayEntry* findHoliday(std::string_view dateString, Calendar calendar = Calendar::Table);
+
+// Every date of movableHolidayTable as "MM-DD-YYYY", with its holiday's key.
+std::vector<std::pair<std::string, std::string>> movableHolidayDates();
+
+// A day as "MM-DD-YYYY", and back; nullopt for any other text.
+std::string dateStringOf(std::chrono::sys_days day);
+std::optional<std::chrono::sys_days> dayOfDateString(std::string_view dateString);
 
 }  // namespace jubilaire

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "calendar.h"
 #include "cp437.h"
@@ -30,8 +29,8 @@ void checkYear(const Clock& clock) {
     throw RunFailure(FailureKind::RefusedYear, "the calendar ends with 2020");
 }
 
-void finishRun(Console& console, const Clock& clock, const Settings& settings, Holiday holiday) {
-  if (holiday == Holiday::None) writeNoHolidayBulletins(settings, clock);
+void finishRun(Console& console, const Clock& clock, const Settings& settings, const HolidayEntry* holiday) {
+  if (!holiday) writeNoHolidayBulletins(settings, clock);
   console.setColor(3, 1);
   console.locate(14, 3);
   console.printLine(toCp437("■ Finished."));
@@ -46,8 +45,9 @@ void generate(Console& console, const Clock& clock, Calendar calendar) {
   showStartupScreen(console);
   showStatusLines(console, settings);
   if (calendar == Calendar::Table) checkYear(clock);
-  const Holiday holiday = findHoliday(clock.dateString(), calendar);
-  if (const HolidayBulletin* bulletin = holidayBulletin(holiday)) writeHolidayBulletins(*bulletin, settings);
+  const std::string date = clock.dateString();
+  const HolidayEntry* holiday = findHoliday(date, calendar);
+  if (holiday) writeDayBulletins(holiday->bulletin(std::stoi(date.substr(6))), settings);
   finishRun(console, clock, settings, holiday);
 }
 

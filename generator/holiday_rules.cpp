@@ -14,16 +14,4 @@ year_month_day easterSunday(int y) {
   return year{y} / month / day;
 }
 
-// The Monday before May 25, so one of May 18 to 24.
-year_month_day victoriaDay(int y) {
-  const sys_days may24 = year{y} / May / 24;
-  return may24 - (weekday{may24} - Monday);
-}
-
-year_month_day civicHoliday(int y) { return sys_days{year{y} / August / Monday[1]}; }
-
-year_month_day labourDay(int y) { return sys_days{year{y} / September / Monday[1]}; }
-
-year_month_day thanksgiving(int y) { return sys_days{year{y} / October / Monday[2]}; }
-
 }  // namespace jubilaire

@@ -1,10 +1,11 @@
 #include "ansi_screen.h"
-#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
+#include "holiday_table.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <tuple>
 
@@ -55,14 +56,13 @@ const Emulator emulators[] = {
 
 void PrintTo(const Emulator& emulator, std::ostream* os) { *os << emulator.name; }
 
-class ClearScreen : public testing::TestWithParam<std::tuple<Holiday, const char*, Emulator>> {
+class ClearScreen : public testing::TestWithParam<std::tuple<HolidayEntry, const char*, Emulator>> {
  protected:
   // The files written without the prologue and with it, by the writer every program uses.
   void SetUp() override {
     const auto [holiday, yes, emulator] = GetParam();
-    ASSERT_NE(holidayBulletin(holiday), nullptr);
-    writeHolidayBulletins(*holidayBulletin(holiday), {"N.ANS", "N.ASC", "N.RIP", "N"});
-    writeHolidayBulletins(*holidayBulletin(holiday), {"Y.ANS", "Y.ASC", "Y.RIP", yes});
+    writeDayBulletins(holiday.bulletin(2020), {"N.ANS", "N.ASC", "N.RIP", "N"});
+    writeDayBulletins(holiday.bulletin(2020), {"Y.ANS", "Y.ASC", "Y.RIP", yes});
   }
   ScratchDirectory scratch_;
 };
@@ -93,20 +93,15 @@ TEST_P(ClearScreen, ChangesNothingButThePositionedRows) {
 }
 
 std::string caseName(const testing::TestParamInfo<ClearScreen::ParamType>& info) {
-  static const char* const names[] = {"Anniversary", "RemembranceDay", "SeasonsGreetings", "NewYearsDay",
-                                      "CanadaDay",   "Easter",         "LabourDay",        "Thanksgiving",
-                                      "VictoriaDay", "CivicHoliday"};
-  return std::string(names[static_cast<int>(std::get<0>(info.param))]) + "_" + std::get<1>(info.param) + "_" +
-         std::get<2>(info.param).name;
+  std::string name = std::get<0>(info.param).key + "_" + std::get<1>(info.param) + "_" + std::get<2>(info.param).name;
+  std::ranges::replace(name, '-', '_');
+  return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryHoliday, ClearScreen,
-    testing::Combine(testing::Values(Holiday::Anniversary, Holiday::RemembranceDay, Holiday::SeasonsGreetings,
-                                     Holiday::NewYearsDay, Holiday::CanadaDay, Holiday::Easter, Holiday::LabourDay,
-                                     Holiday::Thanksgiving, Holiday::VictoriaDay, Holiday::CivicHoliday),
-                     testing::Values("Y", "y"), testing::ValuesIn(emulators)),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(EveryHoliday, ClearScreen,
+                         testing::Combine(testing::ValuesIn(builtInHolidays()), testing::Values("Y", "y"),
+                                          testing::ValuesIn(emulators)),
+                         caseName);
 
 }  // namespace
 }  // namespace jubilaire

@@ -37,7 +37,9 @@ class GeneratorRunTest : public ::testing::Test {
     return runGenerator(console, clock, diagnostics, calendar);
   }
   std::string row(int number) const { return rowText(console.screen(), number); }
-  unsigned char attributeAt(int rowNumber, int column) const { return console.screen().at(rowNumber, column).attribute; }
+  unsigned char attributeAt(int rowNumber, int column) const {
+    return console.screen().at(rowNumber, column).attribute;
+  }
 
   ScratchDirectory scratch;
   Console console;
@@ -45,23 +47,22 @@ class GeneratorRunTest : public ::testing::Test {
 };
 
 TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
-  const std::map<Holiday, const HolidayBulletin*> bulletins = {
-      {Holiday::Anniversary, &anniversaryBulletin()},
-      {Holiday::RemembranceDay, &remembranceDayBulletin()},
-      {Holiday::SeasonsGreetings, &seasonsGreetingsBulletin()},
-      {Holiday::NewYearsDay, &newYearsDayBulletin()},
-      {Holiday::CanadaDay, &canadaDayBulletin()},
-      {Holiday::Easter, &easterBulletin()},
-      {Holiday::LabourDay, &labourDayBulletin()},
-      {Holiday::Thanksgiving, &thanksgivingBulletin()},
-      {Holiday::VictoriaDay, &victoriaDayBulletin()},
-      {Holiday::CivicHoliday, &civicHolidayBulletin()},
+  const std::map<std::string, const HolidayBulletin*> bulletins = {
+      {"anniversary", &anniversaryBulletin()},
+      {"remembrance-day", &remembranceDayBulletin()},
+      {"seasons-greetings", &seasonsGreetingsBulletin()},
+      {"new-years-day", &newYearsDayBulletin()},
+      {"canada-day", &canadaDayBulletin()},
+      {"easter", &easterBulletin()},
+      {"labour-day", &labourDayBulletin()},
+      {"thanksgiving", &thanksgivingBulletin()},
+      {"victoria-day", &victoriaDayBulletin()},
+      {"civic-holiday", &civicHolidayBulletin()},
   };
-  std::vector<std::pair<std::string, Holiday>> days = {
-      {"07-08-2005", Holiday::Anniversary},     {"11-11-1990", Holiday::RemembranceDay},
-      {"12-24-2020", Holiday::SeasonsGreetings}, {"12-25-1994", Holiday::SeasonsGreetings},
-      {"12-26-2019", Holiday::SeasonsGreetings}, {"01-01-2000", Holiday::NewYearsDay},
-      {"07-01-1867", Holiday::CanadaDay},
+  std::vector<std::pair<std::string, std::string>> days = {
+      {"07-08-2005", "anniversary"},       {"11-11-1990", "remembrance-day"},   {"12-24-2020", "seasons-greetings"},
+      {"12-25-1994", "seasons-greetings"}, {"12-26-2019", "seasons-greetings"}, {"01-01-2000", "new-years-day"},
+      {"07-01-1867", "canada-day"},
   };
   for (const auto& day : movableHolidayDates()) days.push_back(day);
   putFile("JUBLDT.DAT", allThreeSettings);
@@ -111,8 +112,7 @@ TEST_F(GeneratorRunTest, UnreadableSettingsFailBeforeTheBox) {
     fs::remove("ERRORS.DAT");
     if (settings) putFile("JUBLDT.DAT", settings);
     EXPECT_EQ(run("12-31-2020"), 1);
-    for (int r = 1; r <= 25; ++r)
-      EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
     EXPECT_EQ(attributeAt(18, 3), 0x0C);
     EXPECT_EQ(contentsOf("ERRORS.DAT").substr(79, 51), "Error 1 - Created at 06:30:00 on this 12-31-2020.\r\n");
   }

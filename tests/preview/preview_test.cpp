@@ -9,7 +9,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "bulletin_by_holiday.h"
+#include "all_bulletins.h"
 #include "bulletin_writer.h"
 #include "clock.h"
 #include "generator_run.h"
@@ -46,8 +46,7 @@ class InScratchDirectory : public testing::Test {
   // What the real generator run writes on the date, with the preview's file names.
   static std::map<std::string, std::string> generatorFiles(const std::string& date, bool clear) {
     fs::create_directory("jubl");
-    std::ofstream(std::string(settingsFileName), std::ios::binary)
-        << settingsFileText(previewSettings("jubl", clear));
+    std::ofstream(std::string(settingsFileName), std::ios::binary) << settingsFileText(previewSettings("jubl", clear));
     Console console;
     std::ostringstream diagnostics;
     EXPECT_EQ(runGenerator(console, FixedClock(date, "23:59:59"), diagnostics), 0) << diagnostics.str();
@@ -76,8 +75,8 @@ TEST_P(PreviewOfADay, NamesTheHolidayAndWritesWhatJublWrites) {
   const Outcome outcome = preview(arguments);
 
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, day.date + ": " + day.holiday +
-                             "\nwrote out/JUBLDT.ASC\nwrote out/JUBLDT.ANS\nwrote out/JUBLDT.RIP\n");
+  EXPECT_EQ(outcome.out,
+            day.date + ": " + day.holiday + "\nwrote out/JUBLDT.ASC\nwrote out/JUBLDT.ANS\nwrote out/JUBLDT.RIP\n");
   const std::string year = day.date.substr(6);
   EXPECT_EQ(outcome.err.empty(), year >= "1994" && year <= "2020") << outcome.err;
   EXPECT_EQ(filesIn("out"), generatorFiles(day.date, clear));
@@ -105,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InScratchDirectory, AYearAfterTheTableWarnsAndShowsTheFixedHolidaysOnly) {
   fs::create_directories("out");
   fs::create_directories("writer");
-  writeHolidayBulletins(*holidayBulletin(Holiday::CanadaDay), previewSettings("writer", false));
+  writeHolidayBulletins(canadaDayBulletin(), previewSettings("writer", false));
 
   const Outcome canadaDay = preview({"07-01-2021", "out"});
   const Outcome easter = preview({"04-04-2021"});

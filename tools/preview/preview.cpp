@@ -3,12 +3,10 @@
 #include <filesystem>
 
 #include "ansi_interpreter.h"
-#include "bulletin_by_holiday.h"
 #include "bulletin_writer.h"
 #include "clock.h"
 #include "command_line.h"
 #include "file_system.h"
-#include "holiday_names.h"
 #include "picture.h"
 #include "preview_date.h"
 #include "program_arguments.h"
@@ -22,6 +20,10 @@ namespace {
 
 constexpr int wrongArgument = 2;
 constexpr int failed = 1;
+
+std::string_view holidayName(const HolidayEntry* holiday) {
+  return holiday ? std::string_view(holiday->name) : "no holiday";
+}
 
 std::string inDirectory(std::string_view directory, std::string_view name) {
   if (directory.empty() || directory == ".") return std::string(name);
@@ -40,8 +42,9 @@ void warnOutsideTable(int year, Calendar calendar, std::ostream& err) {
 std::optional<int> checkedYear(const std::string& date, Calendar calendar, std::ostream& err) {
   const auto year = yearOfDate(date);
   if (!year) {
-    err << "jubl-preview: " << (hasDateForm(date) ? date + " is a day the calendar does not have"
-                                                  : "'" + date + "' is not a date of the form MM-DD-YYYY")
+    err << "jubl-preview: "
+        << (hasDateForm(date) ? date + " is a day the calendar does not have"
+                              : "'" + date + "' is not a date of the form MM-DD-YYYY")
         << "\n";
     return std::nullopt;
   }
@@ -52,7 +55,7 @@ std::optional<int> checkedYear(const std::string& date, Calendar calendar, std::
 int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
   const Settings settings = previewSettings(command.directory, command.clear);
-  const Holiday holiday = writePreview(command.date, settings, command.calendar);
+  const HolidayEntry* holiday = writePreview(command.date, settings, command.calendar);
   out << command.date << ": " << holidayName(holiday) << "\n";
   for (const std::string* path : {&settings.asciiFile, &settings.ansiFile, &settings.ripFile})
     out << "wrote " << *path << "\n";
@@ -120,7 +123,7 @@ int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& 
   }
   warnOutsideTable(*year, command.calendar, err);
   for (const std::string& day : daysOfYear(*year))
-    if (const Holiday holiday = findHoliday(day, command.calendar); holiday != Holiday::None)
+    if (const HolidayEntry* holiday = findHoliday(day, command.calendar))
       out << day << "  " << holidayName(holiday) << "\n";
   return 0;
 }
@@ -157,10 +160,10 @@ Settings previewSettings(std::string_view directory, bool clear) {
                   .clearScreen = clear ? "Y" : "N"};
 }
 
-Holiday writePreview(const std::string& dateString, const Settings& settings, Calendar calendar) {
-  const Holiday holiday = findHoliday(dateString, calendar);
-  if (const HolidayBulletin* bulletin = holidayBulletin(holiday)) {
-    writeHolidayBulletins(*bulletin, settings);
+const HolidayEntry* writePreview(const std::string& dateString, const Settings& settings, Calendar calendar) {
+  const HolidayEntry* holiday = findHoliday(dateString, calendar);
+  if (holiday) {
+    writeDayBulletins(holiday->bulletin(std::stoi(dateString.substr(6))), settings);
   } else {
     writeNoHolidayBulletins(settings, FixedClock(dateString, "00:00:00"));
   }

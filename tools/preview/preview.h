@@ -17,7 +17,8 @@ int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std
 Settings previewSettings(std::string_view directory, bool clear);
 
 // Writes what JUBL writes on the date with these settings and calendar; the
-// date's holiday.
-Holiday writePreview(const std::string& dateString, const Settings& settings, Calendar calendar = Calendar::Table);
+// date's holiday, nullptr for none.
+const HolidayEntry* writePreview(const std::string& dateString, const Settings& settings,
+                                 Calendar calendar = Calendar::Table);
 
 }  // namespace jubilaire

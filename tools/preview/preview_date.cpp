@@ -1,20 +1,13 @@
 #include "preview_date.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
 
 #include "calendar.h"
 
 namespace jubilaire {
 
 namespace {
-
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int month, int year) {
-  constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
 
 std::optional<int> digits(std::string_view text) {
   if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
@@ -31,12 +24,9 @@ bool hasDateForm(std::string_view text) {
 }
 
 std::optional<int> yearOfDate(std::string_view dateString) {
-  if (!hasDateForm(dateString)) return std::nullopt;
-  const int month = *digits(dateString.substr(0, 2));
-  const int day = *digits(dateString.substr(3, 2));
-  const int year = *digits(dateString.substr(6));
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year)) return std::nullopt;
-  return year;
+  const std::optional<std::chrono::sys_days> day = dayOfDateString(dateString);
+  if (!day) return std::nullopt;
+  return static_cast<int>(std::chrono::year_month_day{*day}.year());
 }
 
 std::optional<int> parseYear(std::string_view text) { return text.size() == 4 ? digits(text) : std::nullopt; }
@@ -46,13 +36,11 @@ int firstMovableYear() { return *parseYear(movableHolidayTable.front().year); }
 int lastMovableYear() { return *parseYear(movableHolidayTable.back().year); }
 
 std::vector<std::string> daysOfYear(int year) {
+  using namespace std::chrono;
   std::vector<std::string> days;
-  for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= daysInMonth(month, year); ++day) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%02d-%02d-%04d", month, day, year);
-      days.emplace_back(text);
-    }
+  for (sys_days day = sys_days{std::chrono::year{year} / January / 1};
+       year_month_day{day}.year() == std::chrono::year{year}; day += std::chrono::days{1})
+    days.push_back(dateStringOf(day));
   return days;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "date_rule.h"
+#include "day_bulletin.h"
+
+namespace jubilaire {
+
+// One holiday, built in or from a pack: what the calendar, the bulletin lookup,
+// the listing and the preview know of it.
+struct HolidayEntry {
+  static constexpr int noTableColumn = -1;
+  std::string key;
+  std::string name;
+  DateRule rule;
+  int days = 1;
+  int fromYear = 1;
+  int untilYear = 9999;
+  // A built-in movable holiday's column of movableHolidayTable, whose dates
+  // come before the rule in the table's years.
+  int tableColumn = noTableColumn;
+  bool on = true;
+  // Its bulletins in a year; packs may draw a different set each year.
+  std::function<DayBulletin(int year)> bulletin;
+};
+
+// The ten holidays JUBL has always known, in the order the calendar tries them.
+const std::vector<HolidayEntry>& builtInHolidays();
+
+}  // namespace jubilaire

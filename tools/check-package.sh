@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and meets it as a sysop would: lintian finds no error,
-# dpkg installs it, jubl and its manual page are found, the example units and
-# crontab line are accepted, and dpkg removes it again. Installs into the system,
-# so it is run as root (by .ci/run).
+# it depends on libansilove1, dpkg installs it, jubl and its manual page are found,
+# jubl-preview draws a picture, the example units and crontab line are accepted,
+# and dpkg removes it again. Installs into the system, so it is run as root (by
+# .ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset package
@@ -11,6 +12,10 @@ deb=build-package/jubilaire_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: $deb was not made"; exit 1; }
 
 lintian --fail-on error --display-info "$deb"
+# jubl-preview draws its pictures with the system's libansilove.
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q -E '(^|, )libansilove1( |,|$)' <<<"$depends" ||
+  { echo "FAIL: the package does not depend on libansilove1: $depends"; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"; dpkg -r jubilaire >/dev/null 2>&1 || true' EXIT
@@ -22,6 +27,10 @@ shown=$(cd "$scratch" && jubl --version) || { echo "FAIL: jubl --version exited 
 [ -z "$(ls -A "$scratch")" ] || { echo "FAIL: jubl --version wrote $(ls -A "$scratch")"; exit 1; }
 page=$(man -w jubl) && [ "$page" -ef /usr/share/man/man1/jubl.1.gz ] ||
   { echo "FAIL: man -w jubl found '${page:-}', not the package's page"; exit 1; }
+
+(cd "$scratch" && jubl-preview --png=canada-day.png 07-01-2020 >/dev/null) &&
+  [ "$(file --brief "$scratch/canada-day.png")" = "PNG image data, 640 x 400, 4-bit colormap, non-interlaced" ] ||
+  { echo "FAIL: the installed jubl-preview drew no 640 x 400 picture"; exit 1; }
 
 examples=/usr/share/doc/jubilaire/examples
 systemd-analyze verify "$examples/jubl.service" "$examples/jubl.timer"

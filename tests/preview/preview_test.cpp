@@ -187,6 +187,7 @@ TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
                                                     {"--calendar=foo", "07-01-2020"},
                                                     {"--calendar", "--list=2020"},
                                                     {"--png=day.png"},
+                                                    {"--png=", "07-01-2020"},
                                                     {"--png=day.png", "07-01-2020", "dir"},
                                                     {"--png=day.png", "--show", "07-01-2020"},
                                                     {"--ascii", "07-01-2020"}}) {

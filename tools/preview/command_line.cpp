@@ -74,8 +74,10 @@ std::optional<std::string> takeOption(PreviewCommand& command, bool& actionGiven
 // Why the operands make no command with the options; nullptr when they do.
 const char* operandsRefusal(const PreviewCommand& command, bool actionGiven, std::size_t operands) {
   if (command.ascii && command.action != PreviewCommand::Action::Picture) return "--ascii goes with --png";
-  if (command.action == PreviewCommand::Action::Picture)
+  if (command.action == PreviewCommand::Action::Picture) {
+    if (command.picture.empty()) return "give --png a file name";
     return operands == 1 ? nullptr : "give --png a date, and no directory";
+  }
   if (actionGiven) return operands == 0 ? nullptr : "too many arguments";
   return operands == 1 || operands == 2 ? nullptr : "give a date, and a directory if you like";
 }

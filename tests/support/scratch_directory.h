@@ -15,10 +15,13 @@ class ScratchDirectory {
   ScratchDirectory() : previous_(std::filesystem::current_path()), path_(makeTemporaryDirectory("jubl-test-")) {
     std::filesystem::current_path(path_);
   }
+  // Clean-up runs in a destructor and must not throw: whatever a test left behind
+  // (a directory closed to writing, a read-only file) is opened up and removed.
   ~ScratchDirectory() {
-    std::filesystem::current_path(previous_);
-    makeFilesWritable();
-    std::filesystem::remove_all(path_);
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    makeEverythingWritable();
+    std::filesystem::remove_all(path_, ignored);
   }
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
@@ -26,13 +29,25 @@ class ScratchDirectory {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  // Windows removes no read-only file.
-  void makeFilesWritable() const {
+  // A directory without write permission keeps its entries, and Windows removes no
+  // read-only file; a directory without search permission hides what it holds.
+  void makeEverythingWritable() const {
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
-      if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add, ignored);
+    openUp(path_, std::filesystem::perms::owner_all);
+    std::filesystem::recursive_directory_iterator entry(path_, ignored), end;
+    for (; entry != end; entry.increment(ignored)) {
+      if (entry->is_symlink(ignored)) continue;
+      if (entry->is_directory(ignored)) {
+        openUp(entry->path(), std::filesystem::perms::owner_all);
+      } else if (entry->is_regular_file(ignored)) {
+        openUp(entry->path(), std::filesystem::perms::owner_write);
+      }
+    }
+  }
+
+  static void openUp(const std::filesystem::path& path, std::filesystem::perms perms) {
+    std::error_code ignored;
+    std::filesystem::permissions(path, perms, std::filesystem::perm_options::add, ignored);
   }
 
   std::filesystem::path previous_;

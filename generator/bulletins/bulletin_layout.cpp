@@ -41,6 +41,30 @@ void addLetterRow(const Art& art, std::size_t row, int letter, int column, const
   pieces.push_back({piece, colours.size() > 1});
 }
 
+// A colour font's letter row: one piece per run of cells in one colour, blanks
+// on black left out.
+void addColouredLetterRow(const Art& art, std::size_t row, int column, const std::vector<std::string>& cells,
+                          const std::vector<CellColour>& colours, std::vector<PlacedPiece>& pieces) {
+  for (std::size_t start = 0; start < cells.size();) {
+    const CellColour pen = start < colours.size() ? colours[start] : CellColour{lightGrey, black};
+    std::size_t end = start;
+    std::string text;
+    while (end < cells.size() && (end < colours.size() ? colours[end] : CellColour{lightGrey, black}) == pen) {
+      text += cells[end++];
+    }
+    if (pen.background != black || text.find_first_not_of(' ') != std::string::npos) {
+      const Piece piece{art.row + static_cast<int>(row),
+                        column + static_cast<int>(start),
+                        text,
+                        pen.colour,
+                        pen.background,
+                        art.shown};
+      pieces.push_back({piece});
+    }
+    start = end;
+  }
+}
+
 // The art's letters, each of its rows a piece of its own.
 void addLetters(const BulletinDescription& description, const Art& art, int shift, std::vector<PlacedPiece>& pieces) {
   if (art.colours.size() != art.style->rowCount ||
@@ -50,18 +74,24 @@ void addLetters(const BulletinDescription& description, const Art& art, int shif
   int column = art.column + shift;
   int letter = 0;
   bool wordBreak = false;
-  for (const char c : art.words) {
-    if (c == ' ') {
+  for (const Letter c : lettersOf(art.words)) {
+    if (c == Letter(' ')) {
       wordBreak = true;
       continue;
     }
     const auto glyph = art.style->glyphs.find(c);
     if (glyph == art.style->glyphs.end()) {
-      malformed(description, "draws a letter its style lacks: '" + std::string(1, c) + "'");
+      malformed(description, "draws a letter its style lacks: '" + utf8Text(c) + "'");
     }
-    column += letter == 0 ? 0 : (wordBreak ? art.wordGap : 1);
+    column += letter == 0 ? 0 : (wordBreak ? art.wordGap : art.style->letterGap);
+    const auto ownColours = art.style->cellColours.find(c);
     for (std::size_t row = 0; row < glyph->second.size(); ++row) {
-      addLetterRow(art, row, letter, column, textCells(glyph->second[row]), pieces);
+      const auto cells = textCells(glyph->second[row]);
+      if (ownColours != art.style->cellColours.end() && row < ownColours->second.size()) {
+        addColouredLetterRow(art, row, column, cells, ownColours->second[row], pieces);
+      } else {
+        addLetterRow(art, row, letter, column, cells, pieces);
+      }
     }
     column += width(glyph->second.at(0));
     wordBreak = false;

@@ -5,7 +5,8 @@ namespace jubilaire {
 // The widths are what make every bulletin word meet its columns: A B C D G N O
 // R S U four wide, E L three, M T V W Y five, I and the apostrophe one.
 const LetterStyle& fourRowStyle() {
-  static const LetterStyle style{4, {
+  // clang-format off
+  static const LetterStyle style{.rowCount = 4, .glyphs = {
       {'A', {" ▄▄ ",
              "█▄▄█",
              "█  █",
@@ -82,7 +83,8 @@ const LetterStyle& fourRowStyle() {
               "▀",
               " ",
               " "}},
-  }};
+  }, .wordGap = 4, .name = "four-row"};
+  // clang-format on
   return style;
 }
 

@@ -6,7 +6,8 @@ namespace jubilaire {
 // a one-cell counter. N is the exception: its diagonal needs a counter on
 // each side, so each stem thins to one cell where the diagonal leaves it.
 const LetterStyle& heavyStyle() {
-  static const LetterStyle style{5, {
+  // clang-format off
+  static const LetterStyle style{.rowCount = 5, .glyphs = {
       {'A', {"▄███▄",
              "██ ██",
              "█████",
@@ -57,7 +58,8 @@ const LetterStyle& heavyStyle() {
              " ██ ",
              " ██ ",
              " ██ "}},
-  }};
+  }, .wordGap = 3, .name = "heavy"};
+  // clang-format on
   return style;
 }
 

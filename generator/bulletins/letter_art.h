@@ -1,6 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,16 +10,46 @@
 
 namespace jubilaire {
 
-// A block-letter style: each capital (and the apostrophe) drawn as rows of
-// cells, one UTF-8 character per cell, every row of a glyph equally wide.
-struct LetterStyle {
-  std::size_t rowCount;
-  std::map<char, std::vector<std::string>> glyphs;
+// One character of the words that art draws: a Unicode code point, so that the
+// accented capitals have glyphs of their own.
+struct Letter {
+  char32_t code;
+  Letter(char c) : code(static_cast<unsigned char>(c)) {}  // NOLINT(google-explicit-constructor)
+  Letter(char32_t c) : code(c) {}                          // NOLINT(google-explicit-constructor)
+  auto operator<=>(const Letter&) const = default;
 };
 
-// Row `row` of `text` drawn in `style`: letters one blank column apart, the
-// words (one blank apart in `text`) `wordGap` columns apart. Blanks at both
-// ends of the row are kept.
+// The letter as UTF-8, for messages.
+std::string utf8Text(Letter letter);
+std::ostream& operator<<(std::ostream& os, Letter letter);
+
+// The letters of a UTF-8 text; a malformed byte stands for itself.
+std::vector<Letter> lettersOf(std::string_view utf8);
+
+// A colour font's own colours for one cell: a foreground and background as PC
+// colour numbers.
+struct CellColour {
+  int colour;
+  int background;
+  bool operator==(const CellColour&) const = default;
+};
+
+// A block-letter style: each character drawn as rows of cells, one UTF-8
+// character per cell, every row of a glyph equally wide. `letterGap` blank
+// columns stand between letters, `wordGap` between words where the drawing
+// does not say otherwise. A colour font gives each glyph cell its own colour.
+struct LetterStyle {
+  std::size_t rowCount;
+  std::map<Letter, std::vector<std::string>> glyphs;
+  int letterGap = 1;
+  int wordGap = 3;
+  std::map<Letter, std::vector<std::vector<CellColour>>> cellColours = {};
+  std::string name = {};  // for messages: "the heavy style"
+};
+
+// Row `row` of `text` drawn in `style`: letters `style.letterGap` blank columns
+// apart, the words (one blank apart in `text`) `wordGap` columns apart. Blanks
+// at both ends of the row are kept.
 std::string artRow(const LetterStyle& style, std::string_view text, int wordGap, std::size_t row);
 
 // Every row of `text` in `style`, all of the same width.

@@ -6,7 +6,8 @@ namespace jubilaire {
 // O R S four wide, E L three, T V W Y five, I one. T and Y keep their stems in
 // the middle column, where the rows below their bars begin and end.
 const LetterStyle& threeRowStyle() {
-  static const LetterStyle style{3, {
+  // clang-format off
+  static const LetterStyle style{.rowCount = 3, .glyphs = {
       {'A', {"▄▀▀▄",
              "█▄▄█",
              "█  █"}},
@@ -58,7 +59,8 @@ const LetterStyle& threeRowStyle() {
       {'Y', {"▀▄ ▄▀",
              "  █  ",
              "  █  "}},
-  }};
+  }, .wordGap = 3, .name = "three-row"};
+  // clang-format on
   return style;
 }
 

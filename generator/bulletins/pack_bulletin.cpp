@@ -1,0 +1,243 @@
+#include "pack_bulletin.h"
+
+#include "bulletin_description.h"
+#include "bulletin_layout.h"
+#include "cp437.h"
+#include "four_row_style.h"
+#include "heavy_style.h"
+#include "pack_rip.h"
+#include "rendered_bulletin.h"
+#include "three_row_style.h"
+#include "utf8_cells.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace jubilaire {
+
+namespace {
+
+constexpr int lastColumn = 79;  // column 80 stays empty, so no terminal wraps early
+
+const LetterStyle* const autoStyles[] = {&heavyStyle(), &fourRowStyle(), &threeRowStyle()};
+
+int width(std::string_view utf8) { return static_cast<int>(textCells(utf8).size()); }
+
+// The capital of a small letter of Latin-1 (a to z, à to þ but ÷).
+Letter capitalOf(Letter letter) {
+  const char32_t c = letter.code;
+  if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return Letter(static_cast<char32_t>(c - 0x20));
+  return letter;
+}
+
+// The words as the style draws them: a small letter it lacks as its capital.
+std::string drawnWords(const LetterStyle& style, std::string_view words) {
+  std::string out;
+  for (const Letter c : lettersOf(words)) {
+    out += utf8Text(style.glyphs.contains(c) ? c : capitalOf(c));
+  }
+  return out;
+}
+
+std::optional<Letter> lackedLetter(const LetterStyle& style, std::string_view words) {
+  for (const Letter c : lettersOf(words)) {
+    if (c != Letter(' ') && !style.glyphs.contains(c)) return c;
+  }
+  return std::nullopt;
+}
+
+struct ChosenArt {
+  const LetterStyle* style;
+  std::string words;
+  int width;
+};
+
+ChosenArt drawn(const LetterStyle& style, std::string_view words) {
+  const std::string shown = drawnWords(style, words);
+  if (const auto lacked = lackedLetter(style, shown)) {
+    throw PackArtError("the " + style.name + " style has no '" + utf8Text(*lacked) + "'");
+  }
+  const int artWidth = width(artRow(style, shown, style.wordGap, 0));
+  if (artWidth > lastColumn) {
+    throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
+                       " columns wide in the " + style.name + " style; at most " + std::to_string(lastColumn) + " fit");
+  }
+  return {&style, shown, artWidth};
+}
+
+// "auto": the first built-in style that draws the words within the screen;
+// when none does, the cause the last one gives.
+ChosenArt chosenArt(const PackArt& art) {
+  if (art.style != nullptr) return drawn(*art.style, art.words);
+  for (const LetterStyle* style : autoStyles) {
+    try {
+      return drawn(*style, art.words);
+    } catch (const PackArtError&) {
+      if (style == autoStyles[std::size(autoStyles) - 1]) throw;
+    }
+  }
+  throw PackArtError("no style draws the art");
+}
+
+void checkText(std::string_view what, const std::string& text) {
+  for (const Letter c : lettersOf(text)) {
+    const bool control = c.code < 0x20 || c.code == 0x7F;
+    bool shown = !control;
+    try {
+      if (shown) toCp437(utf8Text(c));
+    } catch (const std::invalid_argument&) {
+      shown = false;
+    }
+    if (!shown) {
+      throw PackArtError("the " + std::string(what) + " \"" + text +
+                         "\" has a character that code page 437 cannot show");
+    }
+  }
+  if (width(text) > lastColumn) {
+    throw PackArtError("the " + std::string(what) + " is " + std::to_string(width(text)) + " columns wide; at most " +
+                       std::to_string(lastColumn) + " fit");
+  }
+}
+
+void checkColour(int colour) {
+  if (colour < black || colour > white) {
+    throw PackArtError("colour " + std::to_string(colour) + " is not one of the PC colours 0 to 15");
+  }
+}
+
+void checkTexts(const PackArt& art) {
+  checkText("headline", art.headline);
+  if (art.textLines.size() > 4) throw PackArtError("at most four text lines stand under the art");
+  for (const std::string& line : art.textLines) checkText("text line", line);
+  for (const std::vector<int>* colours : {&art.rowColours, &art.letterColours}) {
+    std::ranges::for_each(*colours, checkColour);
+  }
+  checkColour(art.headlineColour);
+  checkColour(art.textColour);
+}
+
+// One row's colours per art row: the given row colours (the last one again
+// for rows beyond them), else the letter colours in turn on every row, else white.
+std::vector<std::vector<int>> artColours(const PackArt& art, std::size_t rowCount) {
+  std::vector<std::vector<int>> colours;
+  for (std::size_t row = 0; row < rowCount; ++row) {
+    if (!art.rowColours.empty()) {
+      colours.push_back({art.rowColours[std::min(row, art.rowColours.size() - 1)]});
+    } else if (!art.letterColours.empty()) {
+      colours.push_back(art.letterColours);
+    } else {
+      colours.push_back({white});
+    }
+  }
+  return colours;
+}
+
+int centredColumn(int cells) { return 1 + (lastColumn - cells) / 2; }
+
+Art artOf(const PackArt& art, const ChosenArt& chosen, int row) {
+  return {.style = chosen.style,
+          .words = chosen.words,
+          .wordGap = chosen.style->wordGap,
+          .row = row,
+          .column = centredColumn(chosen.width),
+          .colours = artColours(art, chosen.style->rowCount)};
+}
+
+// The headline on the first row, the art under it, and after one empty row the
+// text lines, each centred.
+BulletinDescription packDescription(const PackArt& art, const ChosenArt& chosen) {
+  BulletinDescription description{.name = art.name, .layout = Layout::RowPerLine, .pieces = {}, .art = {}};
+  int row = 1;
+  if (!art.headline.empty()) {
+    description.pieces.push_back({row++, centredColumn(width(art.headline)), art.headline, art.headlineColour});
+  }
+  description.art.push_back(artOf(art, chosen, row));
+  row += static_cast<int>(chosen.style->rowCount) + 1;
+  for (const std::string& line : art.textLines) {
+    if (!line.empty()) description.pieces.push_back({row, centredColumn(width(line)), line, art.textColour});
+    ++row;
+  }
+  return description;
+}
+
+bool blockGlyphs(const LetterStyle& style) {
+  return std::ranges::all_of(style.glyphs, [](const auto& glyph) {
+    return std::ranges::all_of(glyph.second, [](const std::string& row) {
+      return std::ranges::all_of(textCells(row), [](const std::string& cell) { return drawnAsBars(cell); });
+    });
+  });
+}
+
+// The art's cells as the ANSI screen shows them, every row as wide as the art.
+std::vector<std::vector<ArtCell>> artCells(const PackArt& art, const ChosenArt& chosen) {
+  const BulletinDescription artOnly{
+      .name = art.name, .layout = Layout::RowPerLine, .pieces = {}, .art = {artOf(art, chosen, 1)}};
+  const int left = centredColumn(chosen.width);
+  std::vector<std::vector<ArtCell>> cells(chosen.style->rowCount,
+                                          std::vector<ArtCell>(static_cast<std::size_t>(chosen.width), {" ", 0, 0}));
+  for (const LaidRow& row : laidOutRows(artOnly, TextFormat::Ansi)) {
+    for (const PlacedPiece& placed : row.pieces) {
+      int column = placed.piece.column - left;
+      for (const std::string& cell : textCells(placed.piece.text)) {
+        cells[static_cast<std::size_t>(row.row - 1)][static_cast<std::size_t>(column++)] = {cell, placed.piece.colour,
+                                                                                            placed.piece.background};
+      }
+    }
+  }
+  return cells;
+}
+
+// The words for a stroke font: an accented capital that code page 437 lacks
+// as its letter without the accent.
+std::string strokeWords(std::string_view words) {
+  static const std::map<char32_t, char> unaccented{{U'À', 'A'}, {U'Â', 'A'}, {U'È', 'E'}, {U'Ê', 'E'}, {U'Ë', 'E'},
+                                                   {U'Î', 'I'}, {U'Ï', 'I'}, {U'Ô', 'O'}, {U'Ù', 'U'}, {U'Û', 'U'}};
+  std::string out;
+  for (const Letter c : lettersOf(words)) {
+    const auto plain = unaccented.find(c.code);
+    out += plain == unaccented.end() ? utf8Text(c) : std::string(1, plain->second);
+  }
+  checkText("words", out);
+  return out;
+}
+
+std::vector<std::string> ripLinesOf(const PackArt& art, const ChosenArt& chosen) {
+  const std::vector<std::vector<int>> colours = artColours(art, 1);
+  PackRipContent content{.headline = art.headline,
+                         .art = {},
+                         .words = art.words,
+                         .headlineColour = art.headlineColour,
+                         .titleColour = colours.front().front(),
+                         .textColour = art.textColour,
+                         .textLines = art.textLines};
+  if (blockGlyphs(*chosen.style)) {
+    content.art = artCells(art, chosen);
+  } else {
+    content.words = strokeWords(art.words);
+  }
+  return packRipLines(content);
+}
+
+}  // namespace
+
+HolidayBulletin packBulletin(const PackArt& art) {
+  checkTexts(art);
+  const ChosenArt chosen = chosenArt(art);
+  HolidayBulletin bulletin = renderedBulletin(packDescription(art, chosen));
+  bulletin.ripLines = ripLinesOf(art, chosen);
+  return bulletin;
+}
+
+const LetterStyle* builtInStyleNamed(std::string_view name) {
+  for (const LetterStyle* style : autoStyles) {
+    if (style->name == name) return style;
+  }
+  return nullptr;
+}
+
+LetterStyle figletStyle(std::string_view) { throw PackArtError("FIGlet fonts are not read yet"); }
+
+LetterStyle theDrawStyle(std::string_view, int) { throw PackArtError("TheDraw fonts are not read yet"); }
+
+}  // namespace jubilaire

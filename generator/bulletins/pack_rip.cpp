@@ -1,0 +1,170 @@
+#include "pack_rip.h"
+
+#include "cp437.h"
+#include "holiday_bulletin.h"
+#include "pack_bulletin.h"
+#include "rip_commands.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace jubilaire {
+
+namespace {
+
+constexpr int cellWidth = 8;
+constexpr int cellHeight = 14;
+constexpr int screenWidth = 640;
+constexpr int panelTop = 5;
+constexpr int panelBottom = 103;  // as ripFrameLine draws it
+constexpr int lowestPanelBottom = 344;
+constexpr int gap = 6;
+
+// A stroke font at one size, with the width and height its letters take on
+// the terminal on average, which is what centring goes by.
+struct StrokeText {
+  int font;
+  int size;
+  int charWidth;
+  int height;
+};
+constexpr StrokeText headlineText{1, 2, 11, 20};
+constexpr StrokeText textLineText{2, 4, 7, 12};
+StrokeText titleText(int size) { return {10, size, 8 * size, 13 * size}; }
+
+// The part of an 8 x 14 cell a character covers, and the fill pattern that
+// comes nearest its density: ░ a quarter (cross-hatch), ▒ a half (interleave),
+// ▓ three quarters (as near to solid as to a half, drawn solid so that the
+// letter stays whole).
+struct CellShape {
+  std::string_view character;
+  int x0, y0, x1, y1;
+  int pattern;
+};
+constexpr CellShape cellShapes[] = {
+    {"█", 0, 0, 7, 13, 1}, {"▀", 0, 0, 7, 6, 1},  {"▄", 0, 7, 7, 13, 1}, {"▌", 0, 0, 3, 13, 1},
+    {"▐", 4, 0, 7, 13, 1}, {"░", 0, 0, 7, 13, 8}, {"▒", 0, 0, 7, 13, 9}, {"▓", 0, 0, 7, 13, 1},
+};
+
+const CellShape* shapeOf(const std::string& character) {
+  const auto* shape = std::ranges::find(cellShapes, character, &CellShape::character);
+  return shape == std::end(cellShapes) ? nullptr : shape;
+}
+
+struct Bar {
+  int x0, y0, x1, y1;
+  int pattern;
+  int colour;
+};
+
+// Joins a bar to the one before it where they meet side by side in one fill.
+void addBar(std::vector<Bar>& bars, const Bar& bar) {
+  if (!bars.empty()) {
+    Bar& last = bars.back();
+    if (last.y0 == bar.y0 && last.y1 == bar.y1 && last.pattern == bar.pattern && last.colour == bar.colour &&
+        last.x1 + 1 == bar.x0) {
+      last.x1 = bar.x1;
+      return;
+    }
+  }
+  bars.push_back(bar);
+}
+
+std::vector<Bar> rowBars(const std::vector<ArtCell>& cells, int left, int top) {
+  std::vector<Bar> backgrounds;
+  std::vector<Bar> marks;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int x = left + static_cast<int>(i) * cellWidth;
+    if (cells[i].background != 0) {
+      addBar(backgrounds, {x, top, x + cellWidth - 1, top + cellHeight - 1, 1, cells[i].background});
+    }
+    if (const CellShape* shape = shapeOf(cells[i].character)) {
+      addBar(marks, {x + shape->x0, top + shape->y0, x + shape->x1, top + shape->y1, shape->pattern, cells[i].colour});
+    }
+  }
+  backgrounds.insert(backgrounds.end(), marks.begin(), marks.end());
+  return backgrounds;
+}
+
+std::string textStyle(const StrokeText& text) { return "|Y" + megaNum(text.font) + "00" + megaNum(text.size) + "00"; }
+
+int centredX(std::size_t characters, int charWidth) {
+  return std::max(panelTop + 3, (screenWidth - static_cast<int>(characters) * charWidth) / 2);
+}
+
+void addText(std::vector<std::string>& commands, const std::string& utf8, int y, const StrokeText& style) {
+  const std::string cp437 = toCp437(utf8);
+  commands.push_back("|@" + megaNum(centredX(cp437.size(), style.charWidth)) + megaNum(y) + ripText(cp437));
+}
+
+// The bars, in as few fill style changes as their colours allow.
+void addArt(std::vector<std::string>& commands, const std::vector<std::vector<ArtCell>>& art, int top) {
+  const std::size_t width = art.empty() ? 0 : art.front().size();
+  const int left = (screenWidth - static_cast<int>(width) * cellWidth) / 2;
+  std::optional<std::pair<int, int>> fill;
+  for (std::size_t row = 0; row < art.size(); ++row) {
+    for (const Bar& bar : rowBars(art[row], left, top + static_cast<int>(row) * cellHeight)) {
+      if (fill != std::pair{bar.pattern, bar.colour}) {
+        commands.push_back("|S" + megaNum(bar.pattern) + megaNum(bar.colour));
+        fill = std::pair{bar.pattern, bar.colour};
+      }
+      commands.push_back("|B" + megaNum(bar.x0) + megaNum(bar.y0) + megaNum(bar.x1) + megaNum(bar.y1));
+    }
+  }
+}
+
+// The stroke-font size at which the words fit across the panel.
+StrokeText fittingTitle(std::size_t characters) {
+  int size = 5;
+  while (size > 1 && static_cast<int>(characters) * titleText(size).charWidth > screenWidth - 40) --size;
+  return titleText(size);
+}
+
+std::vector<std::string> frameCommands(int bottom) {
+  return {"|S0107", "|B0505HM" + megaNum(bottom), "|=00000001", "|c0F", "|R0404HN" + megaNum(bottom + 1)};
+}
+
+}  // namespace
+
+bool drawnAsBars(const std::string& character) { return character == " " || shapeOf(character) != nullptr; }
+
+std::vector<std::string> packRipLines(const PackRipContent& content) {
+  std::vector<std::string> body;
+  int y = panelTop + gap;
+  if (!content.headline.empty()) {
+    body.push_back("|c" + megaNum(content.headlineColour));
+    body.push_back(textStyle(headlineText));
+    addText(body, content.headline, y, headlineText);
+    y += headlineText.height + gap;
+  }
+  if (!content.art.empty()) {
+    addArt(body, content.art, y);
+    y += static_cast<int>(content.art.size()) * cellHeight;
+  } else if (!content.words.empty()) {
+    const StrokeText title = fittingTitle(toCp437(content.words).size());
+    body.push_back("|c" + megaNum(content.titleColour));
+    body.push_back(textStyle(title));
+    addText(body, content.words, y, title);
+    y += title.height;
+  }
+  if (!content.textLines.empty()) {
+    body.push_back("|c" + megaNum(content.textColour));
+    body.push_back(textStyle(textLineText));
+    for (const std::string& line : content.textLines) {
+      y += gap;
+      addText(body, line, y, textLineText);
+      y += textLineText.height;
+    }
+  }
+  const int bottom = std::max(panelBottom, y + gap);
+  if (bottom > lowestPanelBottom) {
+    throw PackArtError("the art and its texts are " + std::to_string(bottom - panelTop) +
+                       " pixels tall; the RIP screen holds " + std::to_string(lowestPanelBottom - panelTop));
+  }
+  std::vector<std::string> commands = frameCommands(bottom);
+  commands.insert(commands.end(), body.begin(), body.end());
+  commands.insert(commands.end(), {"|#", "|#", "|#"});
+  return ripLines(commands);
+}
+
+}  // namespace jubilaire

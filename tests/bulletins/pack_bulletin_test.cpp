@@ -1,0 +1,191 @@
+#include "pack_bulletin.h"
+
+#include "ansi_screen.h"
+#include "colors.h"
+#include "cp437.h"
+#include "utf8_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jubilaire {
+namespace {
+
+// A RIP bulletin's bars as the terminal fills them, read back from its lines.
+struct DrawnBar {
+  int x0, y0, x1, y1;
+  int pattern;
+  int colour;
+};
+
+int megaNumValue(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 36 + (c <= '9' ? c - '0' : c - 'A' + 10);
+  return value;
+}
+
+// The commands of all lines, continuations joined, split at unescaped bars.
+std::vector<std::string> ripCommands(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) {
+    if (!joined.empty() && joined.back() == '\\') {
+      joined.pop_back();
+      joined += line;
+    } else {
+      EXPECT_EQ(line.substr(0, 2), "!|") << line;
+      joined += line.substr(1);
+    }
+  }
+  std::vector<std::string> commands;
+  for (std::size_t i = 0; i < joined.size(); ++i) {
+    if (joined[i] == '\\') {
+      commands.back() += joined.substr(i, 2);
+      ++i;
+    } else if (joined[i] == '|') {
+      commands.emplace_back();
+    } else {
+      commands.back() += joined[i];
+    }
+  }
+  return commands;
+}
+
+std::vector<DrawnBar> ripBars(const std::vector<std::string>& commands) {
+  std::vector<DrawnBar> bars;
+  int pattern = 0;
+  int colour = 0;
+  for (const std::string& command : commands) {
+    if (command[0] == 'S') {
+      pattern = megaNumValue(command.substr(1, 2));
+      colour = megaNumValue(command.substr(3, 2));
+    } else if (command[0] == 'B') {
+      bars.push_back({megaNumValue(command.substr(1, 2)), megaNumValue(command.substr(3, 2)),
+                      megaNumValue(command.substr(5, 2)), megaNumValue(command.substr(7, 2)), pattern, colour});
+    }
+  }
+  return bars;
+}
+
+// The colour that the last bar over a pixel leaves there.
+std::optional<int> pixelColour(const std::vector<DrawnBar>& bars, int x, int y) {
+  std::optional<int> colour;
+  for (const DrawnBar& bar : bars) {
+    if (x >= bar.x0 && x <= bar.x1 && y >= bar.y0 && y <= bar.y1) colour = bar.colour;
+  }
+  return colour;
+}
+
+PackArt feastArt() {
+  return {.name = "Feast Day",
+          .headline = "A happy",
+          .words = "GREAT NATION",
+          .style = nullptr,
+          .rowColours = {},
+          .letterColours = {lightRed, yellow},
+          .headlineColour = white,
+          .textColour = lightCyan,
+          .textLines = {"from all of us", "", "at the board"}};
+}
+
+// The art's first row on the screen and in the ASCII lines, and its columns.
+struct ArtBox {
+  int firstRow;
+  int rowCount;
+  int firstColumn;
+  int lastColumn;
+};
+
+ArtBox artBox(const std::vector<std::string>& asciiLines, int firstRow, int rowCount) {
+  ArtBox box{firstRow, rowCount, 80, 0};
+  for (int row = firstRow; row < firstRow + rowCount; ++row) {
+    const auto cells = textCells(readableText(asciiLines[static_cast<std::size_t>(row - 1)]));
+    for (int column = 1; column <= static_cast<int>(cells.size()); ++column) {
+      if (cells[static_cast<std::size_t>(column - 1)] != " ") {
+        box.firstColumn = std::min(box.firstColumn, column);
+        box.lastColumn = std::max(box.lastColumn, column);
+      }
+    }
+  }
+  return box;
+}
+
+TEST(PackBulletin, AsciiLinesStayWithinSeventyNineColumns) {
+  const HolidayBulletin bulletin = packBulletin(feastArt());
+  for (const std::string& line : bulletin.asciiLines) {
+    EXPECT_LE(textCells(readableText(line)).size(), 79u) << readableText(line);
+  }
+}
+
+// Auto takes the four-row style: the heavy one has no I.
+TEST(PackBulletin, ScreenShowsHeadlineArtAndTextCentredInTheirColours) {
+  const HolidayBulletin bulletin = packBulletin(feastArt());
+  const AnsiScreen screen(bulletin.ansiLines);
+  for (int row = 1; row <= AnsiScreen::rows; ++row) {
+    EXPECT_EQ(screen.cell(row, 80).character, " ") << "row " << row;
+  }
+  EXPECT_EQ(screen.rowText(1), std::string(36, ' ') + "A happy" + std::string(37, ' '));
+  EXPECT_EQ(screen.cell(1, 37).foreground, white);
+  const ArtBox box = artBox(bulletin.asciiLines, 2, 4);
+  EXPECT_LE(std::abs((box.firstColumn - 1) - (79 - box.lastColumn)), 1);
+  for (int row = 2; row <= 5; ++row) {
+    EXPECT_EQ(screen.rowText(row),
+              readableText(bulletin.asciiLines[static_cast<std::size_t>(row - 1)]) +
+                  std::string(80 - textCells(readableText(bulletin.asciiLines[row - 1])).size(), ' '));
+  }
+  const std::string firstArtRow = screen.rowText(2);
+  EXPECT_EQ(
+      screen.cell(2, static_cast<int>(textCells(firstArtRow.substr(0, firstArtRow.find_first_not_of(' '))).size()) + 1)
+          .foreground,
+      lightRed);
+  EXPECT_EQ(screen.rowText(7).find("from all of us"), 32u);
+  EXPECT_EQ(screen.cell(7, 33).foreground, lightCyan);
+  EXPECT_EQ(screen.rowText(9).find("at the board"), 33u);
+}
+
+TEST(PackBulletin, RipDrawsEveryFullBlockOfTheArtAsABarInItsColour) {
+  const HolidayBulletin bulletin = packBulletin(feastArt());
+  const AnsiScreen screen(bulletin.ansiLines);
+  const std::vector<DrawnBar> bars = ripBars(ripCommands(bulletin.ripLines));
+  const std::vector<DrawnBar> art(bars.begin() + 1, bars.end());
+  const ArtBox box = artBox(bulletin.asciiLines, 2, 4);
+  const int left = std::ranges::min(art, {}, &DrawnBar::x0).x0;
+  // A first art row of lower halves only starts its bars half a cell down.
+  bool upperHalves = false;
+  for (int column = box.firstColumn; column <= box.lastColumn; ++column) {
+    const std::string cell = screen.cell(box.firstRow, column).character;
+    upperHalves = upperHalves || cell == "█" || cell == "▀";
+  }
+  const int top = std::ranges::min(art, {}, &DrawnBar::y0).y0 - (upperHalves ? 0 : 7);
+  int blocks = 0;
+  for (int row = 0; row < box.rowCount; ++row) {
+    for (int column = box.firstColumn; column <= box.lastColumn; ++column) {
+      const AnsiScreen::Cell cell = screen.cell(box.firstRow + row, column);
+      const int x = left + (column - box.firstColumn) * 8 + 4;
+      const int y = top + row * 14;
+      if (cell.character == "█") {
+        ++blocks;
+        EXPECT_EQ(pixelColour(bars, x, y + 3), cell.foreground) << row << "," << column;
+        EXPECT_EQ(pixelColour(bars, x, y + 10), cell.foreground) << row << "," << column;
+      } else if (cell.character == " ") {
+        EXPECT_EQ(pixelColour(bars, x, y + 3), lightGrey) << row << "," << column;
+      }
+    }
+  }
+  EXPECT_GT(blocks, 20);
+}
+
+TEST(PackBulletin, RipLinesFitEightyBytesWithNoFloodFill) {
+  const HolidayBulletin bulletin = packBulletin(feastArt());
+  EXPECT_EQ(bulletin.ripLines.front().substr(0, 15), "!|S0107|B0505HM");
+  for (const std::string& line : bulletin.ripLines) EXPECT_LE(line.size(), 80u) << line;
+  for (const std::string& command : ripCommands(bulletin.ripLines)) EXPECT_NE(command[0], 'F') << command;
+  EXPECT_EQ(bulletin.ripLines.back().substr(bulletin.ripLines.back().size() - 6), "|#|#|#");
+}
+
+}  // namespace
+}  // namespace jubilaire

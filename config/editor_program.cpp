@@ -10,8 +10,8 @@
 
 #include "editor_run.h"
 #include "editor_screens.h"
-#include "fd_key_source.h"
 #include "file_system.h"
+#include "key_source.h"
 #include "program_arguments.h"
 #include "settings.h"
 #include "terminal_display.h"
@@ -75,10 +75,10 @@ void checkTerminal(int inputFd, int outputFd) {
 // The errno of a failed write of the screen, once the form is done.
 int editOnTerminal(int inputFd, int outputFd) {
   checkTerminal(inputFd, outputFd);
-  TerminalSession session(inputFd, outputFd, {.minimumColumns = formColumns, .minimumRows = formBottomRow});
+  const TerminalSession session(inputFd, outputFd, {.minimumColumns = formColumns, .minimumRows = formBottomRow});
   TerminalDisplay display(outputFd);
   Console* shown = nullptr;
-  const std::unique_ptr<KeySource> keys = openSessionKeys(session, inputFd, [&] {
+  const std::unique_ptr<KeySource> keys = openSessionKeys(inputFd, [&] {
     display.invalidate();
     if (shown) shown->present();
   });

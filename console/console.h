@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "key.h"
+#include "key_source.h"
 #include "screen.h"
 
 namespace jubilaire {
@@ -14,14 +15,6 @@ class Display {
   virtual ~Display() = default;
   virtual void present(const Screen& screen) = 0;
   virtual void beep() = 0;
-};
-
-// Where key presses come from.
-class KeySource {
- public:
-  virtual ~KeySource() = default;
-  virtual bool keyWaiting() = 0;
-  virtual Key readKey() = 0;
 };
 
 // The 80 x 25 text console both programs draw on. Every operation changes the

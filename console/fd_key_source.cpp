@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "terminal_session.h"
+#include "posix_terminal_modes.h"
 
 namespace jubilaire {
 namespace {

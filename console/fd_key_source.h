@@ -3,25 +3,12 @@
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
-#include "console.h"
 #include "key_decoder.h"
+#include "key_source.h"
 
 namespace jubilaire {
-
-// The key input ended (end of a pipe, or a terminal that went away).
-class EndOfInput : public std::runtime_error {
- public:
-  EndOfInput() : std::runtime_error("the key input ended") {}
-};
-
-// Ctrl-C was pressed: the program stops, as at a PC's break key.
-class BreakKey : public std::runtime_error {
- public:
-  BreakKey() : std::runtime_error("Ctrl-C pressed") {}
-};
 
 // Whether key bytes that have arrived but are not yet read count as keys waiting.
 // On a terminal they are keys typed ahead; in a script every key is pressed in

@@ -1,10 +1,10 @@
 #include "terminal_display.h"
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "plain_text.h"
@@ -46,9 +46,8 @@ bool dumbTerminal() {
 }
 
 bool terminalHolds(int fd, int columns, int rows) {
-  winsize size{};
-  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || (size.ws_col == 0 && size.ws_row == 0)) return true;
-  return size.ws_col >= columns && size.ws_row >= rows;
+  const std::optional<TerminalSize> size = terminalSize(fd);
+  return !size || (size->columns >= columns && size->rows >= rows);
 }
 
 bool canDrawWholeScreen(int fd) {

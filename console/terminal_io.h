@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "console.h"
-#include "terminal_session.h"
+#include "key_source.h"
 
 namespace jubilaire {
 
@@ -15,9 +15,19 @@ inline constexpr int standardOutput = 1;
 // Whether the descriptor is a terminal (a console on Windows).
 bool isTerminal(int fd);
 
-// The key presses of a session's terminal, or of a script of key bytes when the
-// input is not a terminal. `onResize` runs when the terminal changes its size
-// while a read waits. Ctrl-C throws BreakKey, the end of the input EndOfInput.
-std::unique_ptr<KeySource> openSessionKeys(const TerminalSession& session, int inputFd, std::function<void()> onResize);
+struct TerminalSize {
+  int columns = 0;
+  int rows = 0;
+};
+
+// The columns and rows that the terminal on `fd` shows; nullopt where it is no
+// terminal or does not know its size.
+std::optional<TerminalSize> terminalSize(int fd);
+
+// The key presses of a terminal, or of a script of key bytes when the input is
+// not a terminal. While a session lasts, `onRedraw` runs when a read waits and
+// the terminal needs the whole screen drawn again (a resize, or a return from a
+// stop). Ctrl-C throws BreakKey, the end of the input EndOfInput.
+std::unique_ptr<KeySource> openSessionKeys(int inputFd, std::function<void()> onRedraw);
 
 }  // namespace jubilaire

@@ -1,250 +1,40 @@
 #include "terminal_session.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstddef>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
+
+#include "terminal_io.h"
+#include "terminal_modes.h"
 
 namespace jubilaire {
 namespace {
 
-// Default colours, the terminal's own cursor shape and a visible cursor.
-constexpr char resetString[] = "\033[0m\033[0 q\033[?25h";
-constexpr char enterAlternateScreen[] = "\033[?1049h";
-constexpr char leaveAlternateScreen[] = "\033[?1049l";
-constexpr char cancelSequence[] = "\x18";
-
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// What the signal handlers need, set up before they are installed.
-volatile sig_atomic_t signalOutputFd = -1;
-char signalRestore[64];
-volatile sig_atomic_t signalRestoreLength = 0;
-volatile sig_atomic_t signalAlternateScreen = 0;
-volatile sig_atomic_t signalInputFd = -1;
-termios savedModes{};
-termios sessionModes{};
-int resizeWrite = -1;
-
-void sendBytes(int fd, std::string_view bytes) {
-  [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
-}
-
-volatile sig_atomic_t terminalGivenBack = 0;
-volatile sig_atomic_t stopWholeJob = 0;
-
-// SIGTTOU held back lets a program that the shell has just put in the background
-// still set the modes and write, instead of stopping it inside a handler with
-// the terminal half restored.
-sigset_t holdBackgroundStops() {
-  sigset_t ttou, previous;
-  sigemptyset(&ttou);
-  sigaddset(&ttou, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &ttou, &previous);
-  return previous;
-}
-
-// Async-signal-safe, as are the ones below.
-void giveTerminalBack() {
-  const sigset_t previous = holdBackgroundStops();
-  if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &savedModes);
-  if (signalOutputFd >= 0) sendBytes(signalOutputFd, {signalRestore, static_cast<std::size_t>(signalRestoreLength)});
-  sigprocmask(SIG_SETMASK, &previous, nullptr);
-}
-
-// A terminal that is not the controlling one has no foreground to wait for.
-bool inForeground() {
-  const int fd = signalInputFd >= 0 ? signalInputFd : signalOutputFd;
-  const pid_t foreground = fd < 0 ? -1 : tcgetpgrp(fd);
-  return foreground < 0 || foreground == getpgrp();
-}
-
-// The wake byte has the whole screen drawn again, as after a resize.
-void takeTerminalAgain() {
-  if (!terminalGivenBack || !inForeground()) return;
-  terminalGivenBack = 0;
-  const sigset_t previous = holdBackgroundStops();
-  if (signalInputFd >= 0) tcsetattr(signalInputFd, TCSANOW, &sessionModes);
-  if (signalOutputFd >= 0 && signalAlternateScreen) sendBytes(signalOutputFd, enterAlternateScreen);
-  sigprocmask(SIG_SETMASK, &previous, nullptr);
-  if (resizeWrite >= 0) sendBytes(resizeWrite, "\1");
-}
-
-void setHandler(int signal, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  for (const int ending : endingSignals) sigaddset(&action.sa_mask, ending);
-  sigaction(signal, &action, nullptr);
-}
-
-extern "C" void endOnSignal(int signal) {
-  giveTerminalBack();
-  setHandler(signal, SIG_DFL);
-  raise(signal);
-}
-
-// Stops as the shell expects, with the terminal as the shell left it, and takes
-// it again on SIGCONT.
-extern "C" void stopOnSignal(int) {
-  const int savedErrno = errno;
-  giveTerminalBack();
-  terminalGivenBack = 1;
-  setHandler(SIGTSTP, SIG_DFL);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  if (stopWholeJob) {
-    stopWholeJob = 0;
-    kill(0, SIGTSTP);
-  } else {
-    raise(SIGTSTP);
-  }
-  setHandler(SIGTSTP, stopOnSignal);
-  takeTerminalAgain();
-  errno = savedErrno;
-}
-
-// Continued in the background (bg), the program's job stops again, as it would
-// when it read the terminal there, so that the shell's fg continues it once more,
-// now in the foreground, where it takes the terminal again.
-extern "C" void continueOnSignal(int) {
-  const int savedErrno = errno;
-  if (terminalGivenBack && !inForeground()) kill(0, SIGTTIN);
-  takeTerminalAgain();
-  errno = savedErrno;
-}
-
-extern "C" void noteResize(int) {
-  const int savedErrno = errno;
-  sendBytes(resizeWrite, "\1");
-  errno = savedErrno;
-}
-
-void fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
-
 void checkSize(int outputFd, const SessionOptions& options) {
-  winsize size{};
-  if (ioctl(outputFd, TIOCGWINSZ, &size) != 0) return;
-  if (size.ws_col == 0 && size.ws_row == 0) return;  // a terminal that does not know its size
-  if (size.ws_col < options.minimumColumns || size.ws_row < options.minimumRows) {
-    throw TerminalTooSmall(size.ws_col, size.ws_row, options.minimumColumns, options.minimumRows);
+  const std::optional<TerminalSize> size = terminalSize(outputFd);
+  if (!size) return;
+  if (size->columns < options.minimumColumns || size->rows < options.minimumRows) {
+    throw TerminalTooSmall(size->columns, size->rows, options.minimumColumns, options.minimumRows);
   }
-}
-
-// For a signal: first cancels any half-sent sequence, last goes back to the
-// earlier screen, whose cursor comes back too, or starts a fresh line for the
-// shell below the rows that the program draws on from the top left.
-std::string restoreOnSignal(const SessionOptions& options) {
-  const std::string below =
-      options.minimumRows > 0 ? "\033[" + std::to_string(options.minimumRows) + ";1H\r\n" : "\r\n";
-  return std::string(cancelSequence) + resetString + (options.alternateScreen ? leaveAlternateScreen : below);
-}
-
-termios rawModes(termios modes) {
-  modes.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  modes.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  modes.c_cflag |= CS8;
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
-  return modes;
 }
 
 }  // namespace
 
-void stopAsCtrlZWould() {
-  stopWholeJob = 1;
-  raise(SIGTSTP);
-  stopWholeJob = 0;
-}
+TerminalTooSmall::TerminalTooSmall(int columns, int rows, int neededColumns, int neededRows)
+    : std::runtime_error("the terminal has " + std::to_string(columns) + " columns and " + std::to_string(rows) +
+                         " rows; at least " + std::to_string(neededColumns) + " columns and " +
+                         std::to_string(neededRows) + " rows are needed") {}
 
 // The handlers come before the changes they undo.
 TerminalSession::TerminalSession(int inputFd, int outputFd, SessionOptions options) {
   checkSize(outputFd, options);
   try {
-    openResizePipe();
-    installSignalHandlers();
-    resetOutputAtEnd(outputFd, options);
-    enterRawMode(inputFd);
+    catchTerminalEvents(undos_);
+    takeTerminalOutput(outputFd, options, undos_);
+    enterRawMode(inputFd, undos_);
   } catch (...) {
-    undoAll();
+    undos_.undoAll();
     throw;
   }
-}
-
-// Only a terminal is sent the reset; the program's own display has put the
-// closing screen there first. On a screen of its own the earlier screen comes
-// back after it.
-void TerminalSession::resetOutputAtEnd(int outputFd, const SessionOptions& options) {
-  if (!isatty(outputFd)) return;
-  signalRestoreLength = static_cast<sig_atomic_t>(restoreOnSignal(options).copy(signalRestore, sizeof signalRestore));
-  signalAlternateScreen = options.alternateScreen ? 1 : 0;
-  signalOutputFd = outputFd;
-  const std::string reset = std::string(resetString) + (options.alternateScreen ? leaveAlternateScreen : "");
-  undos_.push_back([outputFd, reset] {
-    signalOutputFd = -1;
-    sendBytes(outputFd, reset);
-  });
-  if (options.alternateScreen) sendBytes(outputFd, enterAlternateScreen);
-}
-
-// Keys come byte by byte, unechoed and untranslated; Ctrl-C arrives as a key.
-void TerminalSession::enterRawMode(int inputFd) {
-  if (!isatty(inputFd)) return;
-  if (tcgetattr(inputFd, &savedModes) != 0) fail("reading the terminal modes");
-  sessionModes = rawModes(savedModes);
-  if (tcsetattr(inputFd, TCSAFLUSH, &sessionModes) != 0) fail("setting the terminal modes");
-  signalInputFd = inputFd;
-  undos_.push_back([inputFd] {
-    signalInputFd = -1;
-    tcsetattr(inputFd, TCSAFLUSH, &savedModes);
-  });
-}
-
-void TerminalSession::openResizePipe() {
-  int ends[2];
-  if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) fail("opening the resize pipe");
-  resizeRead_ = ends[0];
-  resizeWrite = ends[1];
-  undos_.push_back([this, ends] {
-    close(ends[0]);
-    close(ends[1]);
-    resizeRead_ = -1;
-    resizeWrite = -1;
-  });
-}
-
-void TerminalSession::installSignalHandlers() {
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  for (const int signal : endingSignals) sigaddset(&action.sa_mask, signal);
-  for (const int signal : endingSignals) {
-    action.sa_handler = endOnSignal;
-    struct sigaction previous {};
-    sigaction(signal, &action, &previous);
-    undos_.push_back([signal, previous] { sigaction(signal, &previous, nullptr); });
-  }
-  action.sa_handler = stopOnSignal;
-  struct sigaction previousStop {};
-  sigaction(SIGTSTP, &action, &previousStop);
-  undos_.push_back([previousStop] { sigaction(SIGTSTP, &previousStop, nullptr); });
-  action.sa_handler = continueOnSignal;
-  struct sigaction previousContinue {};
-  sigaction(SIGCONT, &action, &previousContinue);
-  undos_.push_back([previousContinue] { sigaction(SIGCONT, &previousContinue, nullptr); });
-  action.sa_handler = noteResize;
-  action.sa_flags = SA_RESTART;
-  struct sigaction previous {};
-  sigaction(SIGWINCH, &action, &previous);
-  undos_.push_back([previous] { sigaction(SIGWINCH, &previous, nullptr); });
 }
 
 }  // namespace jubilaire

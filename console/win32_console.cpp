@@ -4,13 +4,12 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
+
+#include "terminal_restore.h"
 
 namespace jubilaire::win32 {
 namespace {
-
-// Cancels any half-sent sequence, then default colours and a visible cursor.
-constexpr std::string_view restoreColours = "\x18\033[0m\033[0 q\033[?25h";
-constexpr std::string_view leaveAlternateScreen = "\033[?1049l";
 
 struct SavedConsole {
   HANDLE output = INVALID_HANDLE_VALUE;
@@ -21,8 +20,7 @@ struct SavedConsole {
   DWORD inputMode = 0;
   bool inputChanged = false;
   bool virtualTerminal = false;
-  bool alternateScreen = false;
-  int rows = 0;
+  std::string interruptionRestore;
 };
 
 SavedConsole saved;
@@ -56,18 +54,11 @@ bool ctrlCAsKey() {
   return WriteConsoleInputW(saved.input, &record, 1, &written) && written == 1;
 }
 
-// The earlier screen comes back, or the shell's line starts below the rows that
-// the program draws on, as the signal paths leave a terminal on POSIX.
-std::string restoreForShell() {
-  const std::string below = saved.rows > 0 ? "\033[" + std::to_string(saved.rows) + ";1H\r\n" : "\r\n";
-  return std::string(restoreColours) + (saved.alternateScreen ? std::string(leaveAlternateScreen) : below);
-}
-
 // Runs on a thread of its own; the default handler then ends the program.
 BOOL WINAPI endOnControlEvent(DWORD event) {
   if (restored.load()) return FALSE;
   if (event == CTRL_C_EVENT && saved.inputChanged && ctrlCAsKey()) return TRUE;
-  if (saved.virtualTerminal) writeAll(saved.output, restoreForShell());
+  if (saved.virtualTerminal) writeAll(saved.output, saved.interruptionRestore);
   restoreAll();
   return FALSE;
 }
@@ -108,6 +99,7 @@ bool beginConsoleUse(HANDLE output) {
   if (!isConsole(output)) return false;
   if (uses++ > 0) return true;
   saveOutput(output);
+  saved.interruptionRestore = restoreAtInterruption({});
   restored = false;
   SetConsoleCtrlHandler(endOnControlEvent, TRUE);
   changeOutput(output);
@@ -138,10 +130,7 @@ void restoreInput() {
   SetConsoleMode(saved.input, saved.inputMode);
 }
 
-void setSessionScreen(bool alternate, int rows) {
-  saved.alternateScreen = alternate;
-  saved.rows = rows;
-}
+void setInterruptionRestore(std::string restore) { saved.interruptionRestore = std::move(restore); }
 
 // A console is written in UTF-16, so the glyphs need no change of its code page.
 DWORD writeToConsole(HANDLE console, std::string_view utf8) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace jubilaire::win32 {
@@ -24,9 +25,10 @@ bool virtualTerminal();
 void enterRawInput(HANDLE input);
 void restoreInput();
 
-// Whether the program draws on a screen of its own, which a restore leaves, or
-// else on how many rows from the top, below which a restore leaves the cursor.
-void setSessionScreen(bool alternate, int rows);
+// What Ctrl-C or closing the window sends before the console's state is
+// restored, on a console that interprets it: the session's
+// restoreAtInterruption, from the first use on that of no session.
+void setInterruptionRestore(std::string restore);
 
 // Writes all of `bytes`, UTF-8 text to a console; the error of a write that
 // failed, after which the rest is dropped, or 0.

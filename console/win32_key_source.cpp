@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console_key_map.h"
-#include "fd_key_source.h"
+#include "key_source.h"
 
 namespace jubilaire {
 namespace {

@@ -58,17 +58,6 @@ int errnoOf(DWORD error) {
   }
 }
 
-struct ConsoleWindow {
-  int columns = 0;
-  int rows = 0;
-};
-
-std::optional<ConsoleWindow> windowOf(int fd) {
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(win32::handleOf(fd), &info)) return std::nullopt;
-  return ConsoleWindow{info.srWindow.Right - info.srWindow.Left + 1, info.srWindow.Bottom - info.srWindow.Top + 1};
-}
-
 }  // namespace
 
 // Text for a console goes in UTF-16, converted from UTF-8; other outputs get
@@ -79,8 +68,8 @@ bool localeIsUtf8() { return true; }
 bool dumbTerminal() { return false; }
 
 bool terminalHolds(int fd, int columns, int rows) {
-  const std::optional<ConsoleWindow> window = windowOf(fd);
-  return !window || (window->columns >= columns && window->rows >= rows);
+  const std::optional<TerminalSize> size = terminalSize(fd);
+  return !size || (size->columns >= columns && size->rows >= rows);
 }
 
 bool canDrawWholeScreen(int fd) { return isTerminal(fd) && terminalHolds(fd, Screen::columns, Screen::rows); }

@@ -12,6 +12,8 @@
 #include <csignal>
 #include <string>
 
+#include "terminal_io.h"
+
 namespace jubilaire {
 namespace {
 
@@ -71,7 +73,6 @@ TEST_F(Pty, RawWhileTheSessionLastsAndRestoredAfter) {
     const termios raw = modes();
     EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
     EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
-    EXPECT_GE(session.resizeFd(), 0);
   }
   const termios after = modes();
   EXPECT_EQ(after.c_lflag, before_.c_lflag);
@@ -114,13 +115,18 @@ TEST_F(Pty, ATerminalThatDoesNotKnowItsSizeIsTaken) {
   EXPECT_NO_THROW(TerminalSession(terminal_, terminal_, formOptions));
 }
 
-TEST_F(Pty, AResizeMakesTheResizeDescriptorReadable) {
+TEST_F(Pty, AResizeHasTheSessionsKeysAskForARedraw) {
   open(80, 25);
-  TerminalSession session(terminal_, terminal_);
-  pollfd ready{session.resizeFd(), POLLIN, 0};
-  EXPECT_EQ(poll(&ready, 1, 0), 0);
+  const TerminalSession session(terminal_, terminal_);
+  int redraws = 0;
+  const auto keys = openSessionKeys(terminal_, [&] { ++redraws; });
+  ASSERT_EQ(write(controller_, "x", 1), 1);
+  EXPECT_EQ(keys->readKey(), (Key{'x', 0}));
+  EXPECT_EQ(redraws, 0);
   raise(SIGWINCH);
-  EXPECT_EQ(poll(&ready, 1, 0), 1);
+  ASSERT_EQ(write(controller_, "y", 1), 1);
+  EXPECT_EQ(keys->readKey(), (Key{'y', 0}));
+  EXPECT_EQ(redraws, 1);
 }
 
 TEST_F(Pty, TheSignalHandlersArePutBackAtTheEnd) {
@@ -145,12 +151,14 @@ TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);
-    TerminalSession session(terminal_, terminal_, formOptions);
+    const TerminalSession session(terminal_, terminal_, formOptions);
+    bool redrawn = false;
+    const auto keys = openSessionKeys(terminal_, [&] { redrawn = true; });
     raise(SIGTSTP);
     termios now{};
     tcgetattr(terminal_, &now);
-    pollfd redraw{session.resizeFd(), POLLIN, 0};
-    _exit((now.c_lflag & ICANON) == 0 && poll(&redraw, 1, 0) == 1 ? 0 : 1);
+    keys->readKey();
+    _exit((now.c_lflag & ICANON) == 0 && redrawn ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
@@ -159,6 +167,8 @@ TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   // The modes are back first, so the terminal turns the line feed into CR LF.
   EXPECT_EQ(sent(), "\x18\033[0m\033[0 q\033[?25h\033[23;1H\r\r\n");
   kill(child, SIGCONT);
+  // A whole line reaches the child whether or not it has taken the terminal again.
+  ASSERT_EQ(write(controller_, "x\r", 2), 2);
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

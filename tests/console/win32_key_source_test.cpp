@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string_view>
 
-#include "fd_key_source.h"
+#include "key_source.h"
 
 namespace jubilaire {
 namespace {

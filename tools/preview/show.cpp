@@ -1,11 +1,9 @@
 #include "show.h"
 
-#include <unistd.h>
-
 #include "ansi_interpreter.h"
 #include "console.h"
-#include "fd_key_source.h"
 #include "terminal_display.h"
+#include "terminal_io.h"
 #include "terminal_session.h"
 
 namespace jubilaire {
@@ -15,33 +13,32 @@ namespace {
 constexpr SessionOptions bulletinSession = {
     .minimumColumns = Screen::columns, .minimumRows = Screen::rows, .alternateScreen = true};
 
-// Any key, or the end of the input. The screen is drawn again after a resize or
-// a stop.
-void waitForKey(int inputFd, const TerminalSession& session, TerminalDisplay& display, Console& console) {
-  FdKeySource keys(inputFd, TypeAhead::InTurn, session.resizeFd(), [&] {
-    display.invalidate();
-    console.present();
-  });
+// Any key, Ctrl-C included, or the end of the input. The screen is drawn again
+// after a resize or a stop.
+void waitForKey(TerminalDisplay& display, Console& console) {
   try {
-    keys.readKey();
-  } catch (const EndOfInput&) {
+    openSessionKeys(standardInput, [&] {
+      display.invalidate();
+      console.present();
+    })->readKey();
   } catch (const BreakKey&) {
+  } catch (const EndOfInput&) {
   }
 }
 
 }  // namespace
 
 int showOnTerminal(std::string_view ansiBytes) {
-  TerminalDisplay display(STDOUT_FILENO);
+  TerminalDisplay display(standardOutput);
   Console console(&display);
   AnsiInterpreter(console).feed(ansiBytes);
   if (!display.isTerminal()) {
     display.finish(console.screen());
     return display.writeError();
   }
-  const TerminalSession session(STDIN_FILENO, STDOUT_FILENO, bulletinSession);
+  const TerminalSession session(standardInput, standardOutput, bulletinSession);
   console.present();
-  waitForKey(STDIN_FILENO, session, display, console);
+  waitForKey(display, console);
   display.finish(console.screen());
   return display.writeError();
 }

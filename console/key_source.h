@@ -1,0 +1,29 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "key.h"
+
+namespace jubilaire {
+
+// Where key presses come from.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual bool keyWaiting() = 0;
+  virtual Key readKey() = 0;
+};
+
+// The key input ended (end of a pipe, or a terminal that went away).
+class EndOfInput : public std::runtime_error {
+ public:
+  EndOfInput() : std::runtime_error("the key input ended") {}
+};
+
+// Ctrl-C was pressed: the program stops, as at a PC's break key.
+class BreakKey : public std::runtime_error {
+ public:
+  BreakKey() : std::runtime_error("Ctrl-C pressed") {}
+};
+
+}  // namespace jubilaire

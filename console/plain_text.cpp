@@ -21,13 +21,13 @@ std::string screenAsPlainText(const Screen& screen, bool utf8) {
   for (int row = 1; row <= Screen::rows; ++row) {
     const int last = lastNonBlankColumn(screen, row);
     if (last == 0) {
-      pendingLines += '\n';
+      pendingLines += plainTextLineEnd;
       continue;
     }
     text += pendingLines;
     pendingLines.clear();
     for (int column = 1; column <= last; ++column) text += terminalGlyph(screen.at(row, column).character, utf8);
-    text += '\n';
+    text += plainTextLineEnd;
   }
   return text;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "screen.h"
 
 namespace jubilaire {
+
+// How a line of text ends on this system: "\n", or "\r\n" on Windows.
+extern const std::string_view plainTextLineEnd;
 
 // The screen as lines of text for an output that is not a terminal (a log, say):
 // no escape sequences, trailing blanks trimmed, ending with the last non-blank row.

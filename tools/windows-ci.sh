@@ -80,14 +80,17 @@ windows_jubl=$root/build-mingw/generator/JUBL.EXE
 windows_jublcfg=$root/build-mingw/config/JUBLCFG.EXE
 windows_preview=$root/build-mingw/tools/preview/JUBL-PREVIEW.EXE
 
-# Both trees, every file byte for byte (standard output and error with Windows'
-# line ends taken back, which the C runtime adds on its text streams). A Linux
-# program's message names a file's Linux path too, in brackets, where it differs
-# from the DOS path: a Windows one has no other name to give, so the brackets go.
+# Both trees, every file byte for byte. Standard output, standard error and the
+# screen written as text end each line with CR LF on Windows: that is checked,
+# and then taken back. A Linux program's message names a file's Linux path too,
+# in brackets, where it differs from the DOS path: a Windows one has no other
+# name to give, so the brackets go.
 compare_trees() {
   local label=$1 output
-  for output in "$scratch/case/win/.stdout" "$scratch/case/win/.stderr"; do
-    [ -f "$output" ] && sed -i 's/\r$//' "$output"
+  for output in "$scratch/case/win/.stdout" "$scratch/case/win/.stderr" "$scratch/case/win/.screen"; do
+    [ -f "$output" ] || continue
+    grep -qv $'\r$' "$output" && fail "$label: a line of $(basename "$output") does not end with CR LF"
+    sed -i 's/\r$//' "$output"
   done
   [ -f "$scratch/case/lin/.stderr" ] && sed -i -E 's/ \([^() ]+\): /: /' "$scratch/case/lin/.stderr"
   cases=$((cases + 1))

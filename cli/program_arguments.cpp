@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "native_switches.h"
+
 namespace jubilaire {
 
 namespace {
@@ -66,8 +68,8 @@ int answer(const ProgramInfo& program, int result, std::ostream& out, std::ostre
 
 std::optional<Arguments> readCommandLine(const ProgramInfo& program, const std::vector<std::string>& arguments,
                                          std::ostream& out, std::ostream& err, int& exitStatus) {
-  std::vector<std::string> words = {std::string(program.name)};
-  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> words = withNativeSwitches(arguments);
+  words.insert(words.begin(), std::string(program.name));
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);

@@ -178,15 +178,19 @@ check_jubl() {
   jubl_case "--calendar=rules on Canada Day 2031" 'BBS\\DAY.ANS\r\nBBS\\DAY.ASC\r\nBBS\\DAY.RIP\r\nY\r\n' \
     '2031-07-01 09:00:00' --calendar=rules
   jubl_case "a wrong option" '' '2020-07-01 04:05:06' --calendar=moon
-  check_jubl_version "$windows_jubl" "JUBL.EXE --version"
+  check_answer "JUBL.EXE --version" "$linux_jubl" --version "$windows_jubl" --version
+  check_answer "JUBL.EXE /?" "$linux_jubl" --help "$windows_jubl" "/?"
+  check_answer "JUBLCFG.EXE /?" "$linux_jublcfg" --help "$windows_jublcfg" "/?"
+  check_answer "JUBL-PREVIEW.EXE /?" "$linux_preview" --help "$windows_preview" "/?"
 }
 
-# check_jubl_version PROGRAM LABEL: PROGRAM --version as the Linux JUBL says it.
-check_jubl_version() {
+# check_answer LABEL LINUX ARGUMENT WINDOWS ARGUMENT: the Windows program answers
+# its argument as the Linux one answers its own.
+check_answer() {
   new_case
-  (cd "$scratch/case/lin" && "$linux_jubl" --version > .stdout; echo $? > .status)
-  (cd "$scratch/case/win" && "${wine[@]}" "$1" --version > .stdout; echo $? > .status) || true
-  compare_trees "$2"
+  (cd "$scratch/case/lin" && "$2" "$3" > .stdout; echo $? > .status)
+  (cd "$scratch/case/win" && "${wine[@]}" "$4" "$5" > .stdout; echo $? > .status) || true
+  compare_trees "$1"
 }
 
 # jublcfg_case LABEL KEYS [SETUP]: JUBLCFG.EXE and JUBLCFG with the same key script.
@@ -316,7 +320,7 @@ check_archive() {
     [ -s "$dir/$file" ] || fail "$(basename "$archive") has no $file"
   done
   grep -q $'\x08' "$dir/JUBL.TXT" && fail "JUBL.TXT holds overstrikes"
-  check_jubl_version "$dir/JUBL.EXE" "the archive's JUBL.EXE --version"
+  check_answer "the archive's JUBL.EXE --version" "$linux_jubl" --version "$dir/JUBL.EXE" --version
   echo "$archive: $(unzip -Z1 "$archive" | wc -l) entries"
 }
 

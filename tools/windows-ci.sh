@@ -309,19 +309,57 @@ check_consoles() {
   console_case "JUBL.EXE" "$settings" Finished "" faketime "2020-07-01 10:00:00" -- "$linux_jubl" "$windows_jubl"
 }
 
-# The archive unpacks to the programs and their texts, and its JUBL.EXE runs.
+# The archive unpacks, as its texts say, into C:\BBS as C:\BBS\JUBL: the
+# stripped programs, their texts for Windows and the licences.
 check_archive() {
-  local archive unpacked=$scratch/unzipped
+  local archive dir=$WINEPREFIX/drive_c/BBS/JUBL
   archive=$(tools/windows-zip.sh build-mingw "$scratch/archive")
   unzip -tq "$archive" > /dev/null || fail "$archive does not test whole"
-  unzip -q "$archive" -d "$unpacked"
-  local dir=("$unpacked"/jubilaire-*-win64)
-  for file in JUBL.EXE JUBLCFG.EXE JUBL-PREVIEW.EXE README.TXT WINDOWS.TXT JUBL.TXT JUBLCFG.TXT JUBL-PREVIEW.TXT; do
-    [ -s "$dir/$file" ] || fail "$(basename "$archive") has no $file"
+  unzip -q "$archive" -d "$WINEPREFIX/drive_c/BBS"
+  for file in JUBL.EXE JUBLCFG.EXE JUBL-PREVIEW.EXE README.TXT WINDOWS.TXT JUBL.TXT JUBLCFG.TXT JUBL-PREVIEW.TXT LICENSE.TXT; do
+    [ -s "$dir/$file" ] || fail "$(basename "$archive") has no JUBL\\$file"
+  done
+  for file in "$dir"/*.EXE; do
+    x86_64-w64-mingw32-objdump -t "$file" | grep -q 'no symbols' || fail "$(basename "$file") is not stripped"
+  done
+  for file in "$dir"/*.TXT; do
+    grep -qv $'\r$' "$file" && fail "a line of $(basename "$file") does not end with CR LF"
   done
   grep -q $'\x08' "$dir/JUBL.TXT" && fail "JUBL.TXT holds overstrikes"
+  grep -Eqw 'apt|apt-get|cmake|sudo' "$dir/README.TXT" "$dir/WINDOWS.TXT" && fail "README.TXT or WINDOWS.TXT speaks of Linux tools"
+  for notice in "MIT License" "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "License: ZPL-2.1"; do
+    grep -q "$notice" "$dir/LICENSE.TXT" || fail "LICENSE.TXT lacks \"$notice\""
+  done
   check_answer "the archive's JUBL.EXE --version" "$linux_jubl" --version "$dir/JUBL.EXE" --version
+  check_documented_commands "$dir"
   echo "$archive: $(unzip -Z1 "$archive" | wc -l) entries"
+}
+
+# documented_command FILE: the command that FILE's Task Scheduler line runs.
+documented_command() { tr -d '\r' < "$1" | sed -n 's/.*\/TR "cmd \/c \(.*\)"$/\1/p'; }
+
+# The commands README.TXT and WINDOWS.TXT give, run by Windows' own command
+# interpreter in the unpacked folder: the form filled in once, then the nightly
+# run, as the batch line and as the Task Scheduler line have it.
+check_documented_commands() {
+  local dir=$1 scheduled
+  scheduled=$(documented_command "$dir/README.TXT")
+  [ -n "$scheduled" ] || fail "README.TXT has no Task Scheduler line"
+  [ "$scheduled" = "$(documented_command "$dir/WINDOWS.TXT")" ] || fail "README.TXT and WINDOWS.TXT schedule different commands"
+  mkdir -p "$WINEPREFIX/drive_c/BBS/MISC"
+  printf '\r\r\r\ry' | "${wine[@]}" cmd /c 'cd /d C:\BBS\JUBL && JUBLCFG.EXE' > /dev/null 2>&1 ||
+    fail "cd /d C:\\BBS\\JUBL && JUBLCFG.EXE did not end with 0"
+  [ -s "$dir/JUBLDT.DAT" ] || fail "JUBLCFG.EXE in C:\\BBS\\JUBL wrote no JUBLDT.DAT"
+  local command
+  for command in 'cd /d C:\BBS\JUBL && JUBL.EXE --calendar=rules' "$scheduled"; do
+    rm -f "$WINEPREFIX"/drive_c/BBS/MISC/* "$dir/JUBL.LOG"
+    "${wine[@]}" cmd /c "$command" > /dev/null 2>&1 || fail "cmd /c \"$command\" did not end with 0"
+    for file in JUBLDT.ANS JUBLDT.ASC JUBLDT.RIP; do
+      [ -s "$WINEPREFIX/drive_c/BBS/MISC/$file" ] || fail "cmd /c \"$command\" wrote no C:\\BBS\\MISC\\$file"
+    done
+  done
+  [ -s "$dir/JUBL.LOG" ] || fail "cmd /c \"$scheduled\" wrote no JUBL.LOG"
+  [ ! -e "$dir/ERRORS.DAT" ] || fail "the documented commands logged an error"
 }
 
 step "GoogleTest for MinGW"

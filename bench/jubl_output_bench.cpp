@@ -45,7 +45,7 @@ int main() {
   jubilaire::Console console;
   const jubilaire::FixedClock clock("07-01-2020", "06:00:00");
   std::ostringstream diagnostics;
-  jubilaire::runGenerator(console, clock, diagnostics);
+  jubilaire::runGenerator(console, jubilaire::systemFiles(), clock, diagnostics);
 
   jubilaire::Renderer renderer(true);
   const std::string sent = renderer.render(console.screen()) + "\033[0m";

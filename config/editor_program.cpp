@@ -86,7 +86,7 @@ int editOnTerminal(int inputFd, int outputFd) {
   shown = &console;
   {
     const FinishDisplay finish(display, console);
-    runEditor(console, writeSettings);
+    runEditor(console, [](const Settings& settings) { writeSettings(systemFiles(), settings); });
   }
   return display.writeError();
 }

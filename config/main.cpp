@@ -1,4 +1,5 @@
 #include "editor_program.h"
+#include "file_system.h"
 #include "program_arguments.h"
 #include "standard_descriptors.h"
 #include "terminal_io.h"
@@ -6,5 +7,6 @@
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
   jubilaire::reportBrokenPipes();
+  jubilaire::reportFileSizeLimits();
   return jubilaire::runJublcfg(jubilaire::argumentsOf(argc, argv), jubilaire::standardInput, jubilaire::standardOutput);
 }

@@ -62,7 +62,7 @@ bool namesADosDevice(std::string_view path) {
 }
 
 void refuseDosDevice(std::string_view dosPath) {
-  if (namesADosDevice(dosPath)) throw fileError(dosPath, "a DOS device name, not a file");
+  if (namesADosDevice(dosPath)) throw fileError(dosPath, dosDeviceCause);
 }
 
 }  // namespace jubilaire

@@ -26,6 +26,8 @@ std::optional<DosPath> splitDosPath(std::string_view path);
 // modem. Refused on Linux too, so that settings that work there cannot do so.
 bool namesADosDevice(std::string_view path);
 
+inline constexpr std::string_view dosDeviceCause = "a DOS device name, not a file";
+
 // Throws FileError, naming the path, for one that names a DOS device.
 void refuseDosDevice(std::string_view dosPath);
 

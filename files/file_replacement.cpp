@@ -1,6 +1,5 @@
 #include "file_replacement.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,8 +7,8 @@
 #include <cerrno>
 #include <charconv>
 #include <optional>
-
-#include "file_system.h"
+#include <string>
+#include <vector>
 
 namespace jubilaire {
 namespace {
@@ -17,6 +16,9 @@ namespace {
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::string_view temporaryPrefix = ".jubl-";
 constexpr std::string_view temporarySuffix = ".tmp";
+constexpr mode_t anyoneMayWrite = 0666;
+constexpr mode_t ownerMayWrite = 0644;
+constexpr mode_t othersWrite = S_IWGRP | S_IWOTH;
 
 // A signal that ends the program is held back while a temporary file exists.
 class SignalsHeld {
@@ -34,32 +36,6 @@ class SignalsHeld {
  private:
   sigset_t previous_;
 };
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now, for the error that a close can report.
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
-std::pair<std::string, std::string> splitPath(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
-  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
 
 // Short and free of the target's name, so that a path near PATH_MAX still works.
 std::string temporaryName() {
@@ -85,58 +61,42 @@ std::optional<pid_t> makerOf(std::string_view name) {
 // earlier process's too.
 bool processLives(pid_t pid) { return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM); }
 
-void removeStaleTemporaries(int directoryFd) {
-  const int listFd = openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listFd < 0) return;
-  DIR* entries = fdopendir(listFd);
-  if (!entries) {
-    close(listFd);
-    return;
-  }
-  while (const dirent* entry = readdir(entries)) {
-    const std::optional<pid_t> maker = makerOf(entry->d_name);
+void removeStaleTemporaries(Files& files, int directory) {
+  std::vector<std::string> names;
+  if (files.names(directory, names) != 0) return;
+  for (const std::string& name : names) {
+    const std::optional<pid_t> maker = makerOf(name);
     if (!maker || processLives(*maker)) continue;
     struct stat st;
-    if (fstatat(directoryFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid == geteuid())
-      unlinkat(directoryFd, entry->d_name, 0);
+    if (files.fstatAt(directory, name.c_str(), st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+      files.unlinkAt(directory, name.c_str());
   }
-  closedir(entries);
-}
-
-int openDirectory(const std::string& directory) {
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0 || errno != EACCES) return fd;
-  return open(directory.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // An unnamed file, where the system has them, is gone with the process however
 // it ends; it gets its name only just before the rename.
 bool unnamedFilesWork() { return access("/proc/self/fd", X_OK) == 0; }
 
-int openUnnamed(int directoryFd) { return openat(directoryFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); }
-
-int openNamed(int directoryFd, std::string& name) {
+int openNamed(Files& files, int directory, std::string& name, mode_t mode) {
   for (;;) {
     name = temporaryName();
-    const int fd = openat(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = files.openAt(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
 }
 
 // Leaves `name` empty for an unnamed file.
-int openTemporary(int directoryFd, std::string& name) {
+int openTemporary(Files& files, int directory, std::string& name, mode_t mode) {
   if (unnamedFilesWork())
-    if (const int fd = openUnnamed(directoryFd); fd >= 0) return fd;
-  return openNamed(directoryFd, name);
+    if (const int fd = files.openAt(directory, ".", O_TMPFILE | O_WRONLY, mode); fd >= 0) return fd;
+  return openNamed(files, directory, name, mode);
 }
 
 // Returns the errno of a failure, or 0.
-int nameUnnamed(int fd, int directoryFd, std::string& name) {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+int nameUnnamed(Files& files, int fd, int directory, std::string& name) {
   for (;;) {
     name = temporaryName();
-    if (linkat(AT_FDCWD, self.c_str(), directoryFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (files.linkAt(fd, directory, name.c_str()) == 0) return 0;
     if (errno != EEXIST) {
       name.clear();
       return errno;
@@ -144,77 +104,134 @@ int nameUnnamed(int fd, int directoryFd, std::string& name) {
   }
 }
 
-// Writes everything or returns the errno of the failure.
-int writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? errno : ENOSPC;
-    bytes.remove_prefix(written);
-  }
-  return 0;
+// The owner is kept where the system allows it, the permissions always, less
+// what the settings must not have.
+int keepOwnerAndPermissions(Files& files, int fd, const struct stat& old, Writers writers) {
+  [[maybe_unused]] const int ownerKept = files.fchown(fd, old.st_uid, old.st_gid);
+  const mode_t mode = old.st_mode & (writers == Writers::OwnerOnly ? 07777 & ~othersWrite : 07777);
+  return files.fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
-// Ownership is kept where the system allows it, the permissions always.
-int copyPermissions(int fd, const struct stat& old) {
-  [[maybe_unused]] const int ownerKept = fchown(fd, old.st_uid, old.st_gid);
-  return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
-}
-
-int fill(int fd, std::string_view bytes, const struct stat* old) {
-  if (old)
-    if (const int error = copyPermissions(fd, *old)) return error;
-  if (const int error = writeAll(fd, bytes)) return error;
-  return fsync(fd) == 0 ? 0 : errno;
+int fill(Files& files, int fd, const WalkedPath& path, std::string_view bytes, const struct stat* old,
+         Writers writers) {
+  const int owned = old ? keepOwnerAndPermissions(files, fd, *old, writers) : giveToDirectoryOwner(files, fd, path);
+  if (owned != 0) return owned;
+  if (const int error = writeAll(files, fd, bytes)) return error;
+  return files.fsync(fd) == 0 ? 0 : errno;
 }
 
 bool refusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool isNullDevice(Files& files, const struct stat& st) {
+  struct stat null;
+  return S_ISCHR(st.st_mode) && files.fstatAt(AT_FDCWD, "/dev/null", null) == 0 && S_ISCHR(null.st_mode) &&
+         st.st_rdev == null.st_rdev;
+}
+
+// What a regular file held, for putting it back; nothing for one too large or
+// unreadable.
+std::optional<std::string> contentsToKeep(Files& files, int fd, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > readLimit) return std::nullopt;
+  std::string kept(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t got = 0;
+  while (got < kept.size()) {
+    const ssize_t read = files.readAt(fd, kept.data() + got, kept.size() - got, static_cast<off_t>(got));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) return std::nullopt;
+    got += static_cast<std::size_t>(read);
+  }
+  return kept;
+}
+
+void putBack(Files& files, int fd, const std::string& kept) {
+  if (files.ftruncate(fd, static_cast<off_t>(kept.size())) != 0) return;
+  if (files.writeAt(fd, kept.data(), kept.size(), 0) == static_cast<ssize_t>(kept.size())) files.fsync(fd);
+}
+
+// A FIFO only for writing, so that one without a reader is refused; a regular
+// file for reading as well where it may be, to put it back after a failure.
+Descriptor openInPlace(Files& files, const WalkedPath& path, const struct stat& old) {
+  constexpr int flags = O_NOFOLLOW | O_NONBLOCK;
+  if (S_ISREG(old.st_mode)) {
+    const int fd = files.openAt(path.directory.get(), path.name.c_str(), O_RDWR | flags, 0);
+    if (fd >= 0 || errno != EACCES) return Descriptor(files, fd);
+  }
+  return Descriptor(files, files.openAt(path.directory.get(), path.name.c_str(), O_WRONLY | flags, 0));
+}
+
 }  // namespace
 
-int writeBeside(std::string_view dosPath, const std::string& path, std::string_view bytes, const struct stat* old) {
-  const auto [directory, name] = splitPath(path);
-  const Descriptor directoryFd(openDirectory(directory));
-  if (directoryFd.get() < 0) throw fileError(dosPath, errno);
-  const SignalsHeld held;
-  removeStaleTemporaries(directoryFd.get());
-  std::string temporary;
-  Descriptor fd(openTemporary(directoryFd.get(), temporary));
-  if (fd.get() < 0) {
-    if (refusesNewFiles(errno)) return errno;
-    throw fileError(dosPath, errno);
+int writeAll(Files& files, int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = files.write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  int error = fill(fd.get(), bytes, old);
-  if (error == 0 && temporary.empty()) error = nameUnnamed(fd.get(), directoryFd.get(), temporary);
-  if (const int closeError = fd.close(); error == 0) error = closeError;
-  if (error == 0 && renameat(directoryFd.get(), temporary.c_str(), directoryFd.get(), name.c_str()) != 0) error = errno;
-  if (error != 0) {
-    if (!temporary.empty()) unlinkat(directoryFd.get(), temporary.c_str(), 0);
-    throw fileError(dosPath, error);
-  }
-  fsync(directoryFd.get());
   return 0;
 }
 
-void writeInPlace(std::string_view dosPath, const std::string& path, std::string_view bytes, const struct stat& old) {
-  Descriptor fd(open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) throw writeOpenFailure(dosPath, errno, S_ISFIFO(old.st_mode));
-  int error = writeAll(fd.get(), bytes);
-  if (error == 0 && S_ISREG(old.st_mode) && ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) error = errno;
-  if (error == 0 && S_ISREG(old.st_mode) && fsync(fd.get()) != 0) error = errno;
+int giveToDirectoryOwner(Files& files, int fd, const WalkedPath& path) {
+  struct stat directory;
+  if (geteuid() != 0 || files.fstat(path.directory.get(), directory) != 0 || directory.st_uid == 0) return 0;
+  return files.fchown(fd, directory.st_uid, directory.st_gid) == 0 ? 0 : errno;
+}
+
+int writeBeside(Files& files, const WalkedPath& path, std::string_view bytes, const struct stat* old, Writers writers) {
+  const int directory = path.directory.get();
+  const SignalsHeld held;
+  removeStaleTemporaries(files, directory);
+  std::string temporary;
+  const mode_t mode = writers == Writers::OwnerOnly ? ownerMayWrite : anyoneMayWrite;
+  Descriptor fd(files, openTemporary(files, directory, temporary, mode));
+  if (!fd.valid()) {
+    if (refusesNewFiles(errno)) return errno;
+    throw path.failure(errno);
+  }
+  int error = fill(files, fd.get(), path, bytes, old, writers);
+  if (error == 0 && temporary.empty()) error = nameUnnamed(files, fd.get(), directory, temporary);
   if (const int closeError = fd.close(); error == 0) error = closeError;
-  if (error != 0) throw fileError(dosPath, error);
+  if (error == 0 && files.renameAt(directory, temporary.c_str(), path.name.c_str()) != 0) error = errno;
+  if (error != 0) {
+    if (!temporary.empty()) files.unlinkAt(directory, temporary.c_str());
+    throw path.failure(error);
+  }
+  return 0;
 }
 
-FileError writeOpenFailure(std::string_view dosPath, int error, bool fifo) {
-  return error == ENXIO && fifo ? fileError(dosPath, "a FIFO with no reader") : fileError(dosPath, error);
-}
-
-bool directoryIsPrivate(const std::string& path) {
+void writeInPlace(Files& files, const WalkedPath& path, std::string_view bytes, const struct stat& old) {
+  Descriptor fd = openInPlace(files, path, old);
+  if (!fd.valid()) throw writeOpenFailure(path, errno, S_ISFIFO(old.st_mode));
   struct stat st;
-  if (stat(splitPath(path).first.c_str(), &st) != 0) return false;
-  const bool ownOrRoot = st.st_uid == geteuid() || st.st_uid == 0;
-  return ownOrRoot && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  if (files.fstat(fd.get(), st) != 0) throw path.failure(errno);
+  if (!sameFile(st, old)) throw path.failure("changed while it was being written");
+  checkWritableKind(files, path, st);
+  if (mayHaveAPlantedName(files, path, st)) throw path.failure("has another name that others may have made");
+  const bool regular = S_ISREG(st.st_mode);
+  const std::optional<std::string> kept = contentsToKeep(files, fd.get(), st);
+  int error = writeAll(files, fd.get(), bytes);
+  if (error == 0 && regular && files.ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error == 0 && regular && files.fsync(fd.get()) != 0) error = errno;
+  if (error != 0 && kept) putBack(files, fd.get(), *kept);
+  if (const int closeError = fd.close(); error == 0) error = closeError;
+  if (error != 0) throw path.failure(error);
+}
+
+FileError writeOpenFailure(const WalkedPath& path, int error, bool fifo) {
+  return error == ENXIO && fifo ? path.failure("a FIFO with no reader") : path.failure(error);
+}
+
+void checkWritableKind(Files& files, const WalkedPath& path, const struct stat& st) {
+  if ((S_ISBLK(st.st_mode) || S_ISCHR(st.st_mode)) && !isNullDevice(files, st))
+    throw path.failure("a device, not a file");
+}
+
+bool mayHaveAPlantedName(Files& files, const WalkedPath& path, const struct stat& st) {
+  struct stat directory;
+  if (!S_ISREG(st.st_mode) || st.st_nlink <= 1) return false;
+  return files.fstat(path.directory.get(), directory) != 0 || !directoryIsPrivate(directory);
 }
 
 }  // namespace jubilaire

@@ -2,32 +2,52 @@
 
 #include <sys/stat.h>
 
-#include <string>
 #include <string_view>
 
 #include "file_error.h"
+#include "file_system.h"
+#include "files.h"
+#include "path_walk.h"
 
 namespace jubilaire {
 
-// The two ways replaceFile puts new contents at a path whose links are already
-// followed. Both throw FileError naming `dosPath`.
+// The two ways replaceFile puts new contents at a walked path. Both throw
+// FileError naming the path.
 
-// Writes a new file beside the path, flushes it and renames it over the path;
-// `old` is the file there, when there is one, whose permissions are kept. A
-// signal that would end the program waits until the new file is renamed or
-// removed, and a new file left by a killed run of the same user goes first.
-// Returns 0, or the cause when the directory lets no new file be made there.
-int writeBeside(std::string_view dosPath, const std::string& path, std::string_view bytes, const struct stat* old);
+// Writes a new file beside the path, flushes it and renames it over the path,
+// leaving the directory to be flushed; `old` is the file there, when there is
+// one, whose owner and permissions are kept. A signal that would end the program
+// waits until the new file is renamed or removed, and a new file left by a killed
+// run of the same user goes first. Returns 0, or the cause when the directory
+// lets no new file be made there.
+int writeBeside(Files& files, const WalkedPath& path, std::string_view bytes, const struct stat* old, Writers writers);
 
-// Writes over the file `old` at the path, without blocking on a FIFO or device.
-void writeInPlace(std::string_view dosPath, const std::string& path, std::string_view bytes, const struct stat& old);
+// Writes over the file `old` at the path, without blocking on a FIFO. A regular
+// file that cannot be written whole is put back as it was, where it can be.
+void writeInPlace(Files& files, const WalkedPath& path, std::string_view bytes, const struct stat& old);
 
 // The failure of a write open with errno `error`: on a FIFO, ENXIO means that
 // nothing reads it.
-FileError writeOpenFailure(std::string_view dosPath, int error, bool fifo);
+FileError writeOpenFailure(const WalkedPath& path, int error, bool fifo);
 
-// Whether no user but the running one or root can add a name to the directory,
-// so that a second name of a file there cannot have been planted.
-bool directoryIsPrivate(const std::string& path);
+// Whether a file may be written at all: a device other than /dev/null may not.
+void checkWritableKind(Files& files, const WalkedPath& path, const struct stat& st);
+
+// Whether a regular file has a second name that another user may have made:
+// one in a directory that others can write.
+bool mayHaveAPlantedName(Files& files, const WalkedPath& path, const struct stat& st);
+
+// Makes a file that root makes in another user's directory that user's.
+int giveToDirectoryOwner(Files& files, int fd, const WalkedPath& path);
+
+// The whole of the file open as `fd` at the path, when it is no larger than
+// readLimit; a FIFO is refused.
+std::string readOpenFile(Files& files, const WalkedPath& path, int fd);
+
+// Opens the file at the path for reading, without blocking on a FIFO.
+Descriptor openForReading(Files& files, const WalkedPath& path);
+
+// Writes everything or returns the errno of the failure.
+int writeAll(Files& files, int fd, std::string_view bytes);
 
 }  // namespace jubilaire

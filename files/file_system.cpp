@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "dos_path.h"
 #include "file_replacement.h"
-#include "linux_path.h"
-#include "own_links.h"
+#include "files.h"
+#include "path_walk.h"
 
 namespace jubilaire {
 
@@ -18,116 +19,214 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-// The path as written and, where it leads to another on Linux, that one too.
-std::string bothPaths(std::string_view dosPath) {
-  try {
-    const std::string path = linuxPath(dosPath);
-    return path == dosPath ? path : std::string(dosPath) + " (" + path + ")";
-  } catch (const FileError&) {
-    return std::string(dosPath);
-  }
-}
-
-std::string pathFor(std::string_view dosPath) { return followOwnLinks(dosPath, linuxPath(dosPath)); }
-
-bool readOnly(const std::string& path, const struct stat& st) {
-  return (st.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+bool readOnly(Files& files, const WalkedPath& path, const struct stat& st) {
+  return (st.st_mode & 0222) == 0 || files.writableAt(path.directory.get(), path.name.c_str()) != 0;
 }
 
 // Reads to the end, to at most one byte past the limit; returns the errno of a
 // failure, or 0.
-int readAll(int fd, std::string& bytes) {
+int readAll(Files& files, int fd, std::string& bytes) {
   char buffer[8192];
   while (bytes.size() <= readLimit) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+    const ssize_t got = files.read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno;
     if (got == 0) return 0;
-    bytes.append(buffer, got);
+    bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return 0;
 }
 
-// A file is opened for reading as well where it may be, to see how the log
-// ends; a FIFO only for writing, so that one without a reader is refused.
-int openForAppend(const std::string& path, bool regularOrNew) {
-  constexpr int flags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  const int fd = regularOrNew ? open(path.c_str(), O_RDWR | flags, 0666) : -1;
-  if (fd >= 0 || (regularOrNew && errno != EACCES)) return fd;
-  return open(path.c_str(), O_WRONLY | flags, 0666);
+// The directory of each path that a rename gave a new name, flushed once when
+// the last file is in place; after a failure part-way, still flushed.
+class DirectoryFlushes {
+ public:
+  explicit DirectoryFlushes(Files& files) : files_(files) {}
+  ~DirectoryFlushes() {
+    for (const WalkedPath& path : pending_) files_.fsync(path.directory.get());
+  }
+  DirectoryFlushes(const DirectoryFlushes&) = delete;
+  DirectoryFlushes& operator=(const DirectoryFlushes&) = delete;
+
+  void add(WalkedPath path) {
+    struct stat st;
+    if (path.directoryByPathOnly || files_.fstat(path.directory.get(), st) != 0) return;
+    for (const WalkedPath& other : pending_) {
+      struct stat seen;
+      if (files_.fstat(other.directory.get(), seen) == 0 && seen.st_dev == st.st_dev && seen.st_ino == st.st_ino)
+        return;
+    }
+    pending_.push_back(std::move(path));
+  }
+
+  void flush() {
+    while (!pending_.empty()) {
+      const WalkedPath path = std::move(pending_.back());
+      pending_.pop_back();
+      if (files_.fsync(path.directory.get()) != 0) throw path.failure(errno);
+    }
+  }
+
+ private:
+  Files& files_;
+  std::vector<WalkedPath> pending_;
+};
+
+// A path to write, whose file name is no DOS device.
+WalkedPath walkWritable(Files& files, std::string_view dosPath) {
+  WalkedPath path = walkPath(files, dosPath);
+  path.check();
+  if (namesADosDevice(dosPath)) throw path.failure(dosDeviceCause);
+  return path;
 }
 
-bool endsInsideALine(int fd, const struct stat& st) {
+// Returns whether the file got its new name by a rename in the directory.
+bool replaceWalked(Files& files, const WalkedPath& path, std::string_view bytes, Writers writers) {
+  struct stat st;
+  if (files.fstatAt(path.directory.get(), path.name.c_str(), st) != 0) {
+    if (errno != ENOENT) throw path.failure(errno);
+    if (const int refused = writeBeside(files, path, bytes, nullptr, writers)) throw path.failure(refused);
+    return true;
+  }
+  if (S_ISLNK(st.st_mode)) throw path.failure(ELOOP);
+  checkWritableKind(files, path, st);
+  if (readOnly(files, path, st)) throw path.failure(EACCES);
+  if (!S_ISREG(st.st_mode)) {
+    writeInPlace(files, path, bytes, st);
+    return false;
+  }
+  const bool otherNames = st.st_nlink > 1;
+  if (otherNames && !mayHaveAPlantedName(files, path, st)) {
+    writeInPlace(files, path, bytes, st);
+    return false;
+  }
+  const int refused = writeBeside(files, path, bytes, &st, writers);
+  if (refused == 0) return true;
+  if (otherNames) throw path.failure(refused);
+  writeInPlace(files, path, bytes, st);
+  return false;
+}
+
+void replaceInto(Files& files, DirectoryFlushes& flushes, std::string_view dosPath, std::string_view bytes,
+                 Writers writers) {
+  WalkedPath path = walkWritable(files, dosPath);
+  if (replaceWalked(files, path, bytes, writers)) flushes.add(std::move(path));
+}
+
+// Made by this run, so that a new log of root's in another user's directory is
+// that user's; otherwise the file as it is.
+Descriptor openForAppend(Files& files, const WalkedPath& path, const struct stat* existing) {
+  constexpr int flags = O_APPEND | O_NOFOLLOW | O_NONBLOCK;
+  const int directory = path.directory.get();
+  const char* name = path.name.c_str();
+  if (!existing) {
+    Descriptor made(files, files.openAt(directory, name, O_RDWR | O_CREAT | O_EXCL | flags, 0666));
+    if (made.valid()) {
+      if (const int error = giveToDirectoryOwner(files, made.get(), path)) throw path.failure(error);
+      return made;
+    }
+    if (errno != EEXIST) return made;
+  }
+  if (!existing || S_ISREG(existing->st_mode)) {
+    const int fd = files.openAt(directory, name, O_RDWR | flags, 0);
+    if (fd >= 0 || errno != EACCES) return Descriptor(files, fd);
+  }
+  return Descriptor(files, files.openAt(directory, name, O_WRONLY | flags, 0));
+}
+
+bool endsInsideALine(Files& files, int fd, const struct stat& st) {
   if (!S_ISREG(st.st_mode) || st.st_size == 0) return false;
   char last[2] = {};
   const off_t from = st.st_size >= 2 ? st.st_size - 2 : 0;
-  const ssize_t got = pread(fd, last, 2, from);
+  const ssize_t got = files.readAt(fd, last, 2, from);
   if (got < 0) return false;
-  return std::string_view(last, got) != lineEnd;
+  return std::string_view(last, static_cast<std::size_t>(got)) != lineEnd;
 }
 
-// The log keeps no part of an entry.
-void takeBack(int fd, off_t size) { [[maybe_unused]] const int cut = ftruncate(fd, size); }
+// The log keeps no part of an entry, and loses nothing of another's: only
+// where the file still ends with this write's bytes is it cut back.
+void takeBack(Files& files, int fd, off_t size, ssize_t written) {
+  struct stat now;
+  if (files.fstat(fd, now) == 0 && now.st_size == size + written) files.ftruncate(fd, size);
+}
+
+// One entry's write under the lock; returns the errno of a failure, or 0.
+int appendEntry(Files& files, int fd, std::string_view bytes) {
+  struct stat st;
+  if (files.fstat(fd, st) != 0) return errno;
+  const bool regular = S_ISREG(st.st_mode);
+  if (regular && files.lock(fd, F_WRLCK) != 0) return errno;
+  if (regular && files.fstat(fd, st) != 0) return errno;
+  const std::string entry = (endsInsideALine(files, fd, st) ? std::string(lineEnd) : "") + std::string(bytes);
+  const ssize_t written = files.write(fd, entry.data(), entry.size());
+  const int error = written < 0 ? errno : written < static_cast<ssize_t>(entry.size()) ? ENOSPC : 0;
+  if (error != 0 && written > 0 && regular) takeBack(files, fd, st.st_size, written);
+  if (regular) files.lock(fd, F_UNLCK);
+  return error;
+}
 
 }  // namespace
 
 FileError fileError(std::string_view dosPath, int error) { return fileError(dosPath, std::strerror(error)); }
 
 FileError fileError(std::string_view dosPath, std::string_view cause) {
-  return FileError(bothPaths(dosPath) + ": " + std::string(cause));
+  return FileError(std::string(dosPath) + ": " + std::string(cause));
 }
 
-std::string readFile(std::string_view dosPath) {
-  const int fd = open(pathFor(dosPath).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw fileError(dosPath, errno);
+std::string readOpenFile(Files& files, const WalkedPath& path, int fd) {
   struct stat st;
   std::string bytes;
-  int error = fstat(fd, &st) == 0 ? 0 : errno;
+  int error = files.fstat(fd, st) == 0 ? 0 : errno;
   const bool fifo = error == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
-  if (error == 0 && !fifo) error = readAll(fd, bytes);
-  close(fd);
-  if (error != 0) throw fileError(dosPath, error);
-  if (fifo) throw fileError(dosPath, "a FIFO, not a file");
-  if (bytes.size() > readLimit) throw fileError(dosPath, "larger than 1 MiB, too large to be read");
+  if (error == 0 && !fifo) error = readAll(files, fd, bytes);
+  if (error != 0) throw path.failure(error);
+  if (fifo) throw path.failure("a FIFO, not a file");
+  if (bytes.size() > readLimit) throw path.failure("larger than 1 MiB, too large to be read");
   return bytes;
 }
 
-void replaceFile(std::string_view dosPath, std::string_view bytes) {
-  refuseDosDevice(dosPath);
-  const std::string path = pathFor(dosPath);
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) {
-    if (errno != ENOENT) throw fileError(dosPath, errno);
-    if (const int refused = writeBeside(dosPath, path, bytes, nullptr)) throw fileError(dosPath, refused);
-    return;
-  }
-  if (S_ISLNK(st.st_mode)) throw fileError(dosPath, ELOOP);
-  if (readOnly(path, st)) throw fileError(dosPath, EACCES);
-  if (!S_ISREG(st.st_mode)) return writeInPlace(dosPath, path, bytes, st);
-  // A second name that another user may have planted is not written through.
-  const bool otherNames = st.st_nlink > 1;
-  if (otherNames && directoryIsPrivate(path)) return writeInPlace(dosPath, path, bytes, st);
-  const int refused = writeBeside(dosPath, path, bytes, &st);
-  if (refused == 0) return;
-  if (otherNames) throw fileError(dosPath, refused);
-  writeInPlace(dosPath, path, bytes, st);
+Descriptor openForReading(Files& files, const WalkedPath& path) {
+  path.check();
+  Descriptor fd(files, files.openAt(path.directory.get(), path.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0));
+  if (!fd.valid()) throw path.failure(errno);
+  return fd;
 }
 
-void appendFile(std::string_view dosPath, std::string_view bytes) {
-  refuseDosDevice(dosPath);
-  const std::string path = pathFor(dosPath);
-  struct stat st;
-  const bool exists = lstat(path.c_str(), &st) == 0;
-  if (exists && readOnly(path, st)) throw fileError(dosPath, EACCES);
-  const int fd = openForAppend(path, !exists || S_ISREG(st.st_mode));
-  if (fd < 0) throw writeOpenFailure(dosPath, errno, exists && S_ISFIFO(st.st_mode));
-  if (fstat(fd, &st) != 0) st = {};
-  const std::string entry = (endsInsideALine(fd, st) ? std::string(lineEnd) : "") + std::string(bytes);
-  const ssize_t written = write(fd, entry.data(), entry.size());
-  int error = written < 0 ? errno : written < static_cast<ssize_t>(entry.size()) ? ENOSPC : 0;
-  if (error != 0 && written > 0 && S_ISREG(st.st_mode)) takeBack(fd, st.st_size);
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) throw fileError(dosPath, error);
+std::string readFile(Files& files, std::string_view dosPath) {
+  const WalkedPath path = walkPath(files, dosPath);
+  const Descriptor fd = openForReading(files, path);
+  return readOpenFile(files, path, fd.get());
 }
+
+void replaceFile(Files& files, std::string_view dosPath, std::string_view bytes, Writers writers) {
+  DirectoryFlushes flushes(files);
+  replaceInto(files, flushes, dosPath, bytes, writers);
+  flushes.flush();
+}
+
+void replaceFiles(Files& files, const std::vector<NewContents>& contents) {
+  DirectoryFlushes flushes(files);
+  for (const NewContents& file : contents) replaceInto(files, flushes, file.dosPath, file.bytes, Writers::AsPermitted);
+  flushes.flush();
+}
+
+void appendFile(Files& files, std::string_view dosPath, std::string_view bytes) {
+  const WalkedPath path = walkWritable(files, dosPath);
+  struct stat st;
+  const bool exists = files.fstatAt(path.directory.get(), path.name.c_str(), st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) throw path.failure(ELOOP);
+  if (exists) checkWritableKind(files, path, st);
+  if (exists && readOnly(files, path, st)) throw path.failure(EACCES);
+  Descriptor fd = openForAppend(files, path, exists ? &st : nullptr);
+  if (!fd.valid()) throw writeOpenFailure(path, errno, exists && S_ISFIFO(st.st_mode));
+  if (files.fstat(fd.get(), st) != 0) throw path.failure(errno);
+  checkWritableKind(files, path, st);
+  if (mayHaveAPlantedName(files, path, st)) throw path.failure("has another name that others may have made");
+  int error = appendEntry(files, fd.get(), bytes);
+  if (const int closeError = fd.close(); error == 0) error = closeError;
+  if (error != 0) throw path.failure(error);
+}
+
+void reportFileSizeLimits() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace jubilaire

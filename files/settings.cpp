@@ -15,7 +15,7 @@ constexpr char endOfFile = 26;
 
 // The order of the file's four lines.
 constexpr std::array<std::string Settings::*, 4> settingsLines = {&Settings::ansiFile, &Settings::asciiFile,
-                                                                   &Settings::ripFile, &Settings::clearScreen};
+                                                                  &Settings::ripFile, &Settings::clearScreen};
 
 // Reads one line from the front of `rest`: a CR ends it and takes a following LF
 // with it, a lone LF is an ordinary byte, the end of the text ends it too.
@@ -72,7 +72,9 @@ std::string settingsFileText(const Settings& settings) {
   return text;
 }
 
-void writeSettings(const Settings& settings) { replaceFile(settingsFileName, settingsFileText(settings)); }
+void writeSettings(Files& files, const Settings& settings) {
+  replaceFile(files, settingsFileName, settingsFileText(settings), Writers::OwnerOnly);
+}
 
 bool clearsScreen(const Settings& settings) { return settings.clearScreen == "Y" || settings.clearScreen == "y"; }
 

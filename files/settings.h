@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_system.h"
+
 namespace jubilaire {
 
 // The four lines of "JUBLDT.DAT". An empty path means that format is not made.
@@ -28,8 +30,16 @@ std::string settingsFault(std::string_view fileBytes);
 // The file's bytes for these settings: four lines, each ended by CR LF.
 std::string settingsFileText(const Settings& settings);
 
-// Replaces "JUBLDT.DAT" in the working directory; throws FileError.
-void writeSettings(const Settings& settings);
+// Replaces "JUBLDT.DAT" in the working directory, writable by its owner alone;
+// throws FileError.
+void writeSettings(Files& files, const Settings& settings);
+
+// The bytes of "JUBLDT.DAT" in the working directory. A file that others than its
+// owner may write, or that sits in a directory others can write and that is not
+// sticky, is refused, since another user could have aimed it. Run as root, takes
+// the user id, group id and groups of the file's owner, once the file is open and
+// before anything else is. Throws FileError.
+std::string readSettingsFile(Files& files);
 
 // "Y" or "y": the ANSI and RIP bulletins begin by clearing the caller's screen.
 bool clearsScreen(const Settings& settings);

@@ -247,7 +247,7 @@ FileError fileError(std::string_view dosPath, std::string_view cause) {
   return FileError(std::string(dosPath) + ": " + std::string(cause));
 }
 
-std::string readFile(std::string_view dosPath) {
+std::string readFile(Files&, std::string_view dosPath) {
   const std::wstring path = widePath(dosPath);
   Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -263,7 +263,7 @@ std::string readFile(std::string_view dosPath) {
   return bytes;
 }
 
-void replaceFile(std::string_view dosPath, std::string_view bytes) {
+void replaceFile(Files&, std::string_view dosPath, std::string_view bytes, Writers) {
   refuseDosDevice(dosPath);
   const std::wstring path = widePath(dosPath);
   switch (existingAt(dosPath, path)) {
@@ -275,7 +275,7 @@ void replaceFile(std::string_view dosPath, std::string_view bytes) {
   }
 }
 
-void appendFile(std::string_view dosPath, std::string_view bytes) {
+void appendFile(Files&, std::string_view dosPath, std::string_view bytes) {
   refuseDosDevice(dosPath);
   const std::wstring path = widePath(dosPath);
   checkAppendable(dosPath, path);

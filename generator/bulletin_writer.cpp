@@ -25,14 +25,12 @@ std::string noHolidayRipLine(const Clock& clock) {
   return "!|=00000001|c03|Y02000600|@0127" + noHolidayAsciiLine(clock) + "|#|#|#";
 }
 
-// Replaces the file at `path` with the first line, when given, and the lines, each
-// ended by CR LF; throws FileError.
-void writeBulletinFile(std::string_view path, std::optional<std::string_view> firstLine,
-                       const std::vector<std::string>& lines) {
+// The first line, when given, and the lines, each ended by CR LF.
+std::string bulletinText(std::optional<std::string_view> firstLine, const std::vector<std::string>& lines) {
   std::string text;
   if (firstLine) text += std::string(*firstLine) + "\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
-  replaceFile(path, text);
+  return text;
 }
 
 // The countdown under the date: cyan as the date, and in RIP one text lower.
@@ -43,37 +41,34 @@ HolidayBulletin withCountdown(const Clock& clock, std::string_view countdown) {
   return {{noHolidayAsciiLine(clock), text}, ansi, {rip.substr(0, rip.size() - 6), "!|@0131" + text + "|#|#|#"}, ansi};
 }
 
-// Replaces the format's file with the drawn one, or with the lines.
-void writeFormat(const std::string& path, const std::optional<std::string>& drawn,
-                 std::optional<std::string_view> firstLine, const std::vector<std::string>& lines) {
-  if (path.empty()) return;
-  if (drawn) {
-    replaceFile(path, *drawn);
-  } else {
-    writeBulletinFile(path, firstLine, lines);
-  }
+// The format's new file, the drawn one or the lines, when the format is made.
+void addFormat(std::vector<NewContents>& contents, const std::string& path, const std::optional<std::string>& drawn,
+               std::optional<std::string_view> firstLine, const std::vector<std::string>& lines) {
+  if (!path.empty()) contents.push_back({path, drawn ? *drawn : bulletinText(firstLine, lines)});
 }
 
 }  // namespace
 
-void writeDayBulletins(const DayBulletin& bulletin, const Settings& settings) {
+void writeDayBulletins(Files& files, const DayBulletin& bulletin, const Settings& settings) {
   const HolidayBulletin& lines = bulletin.lines;
-  writeFormat(settings.asciiFile, bulletin.asciiFile, std::nullopt, lines.asciiLines);
-  writeFormat(settings.ansiFile, bulletin.ansiFile, prologueIfClearing(settings, ansiClearPrologue),
-              clearsScreen(settings) ? lines.ansiLinesBelowPrologue : lines.ansiLines);
-  writeFormat(settings.ripFile, bulletin.ripFile, prologueIfClearing(settings, ripResetLine), lines.ripLines);
+  std::vector<NewContents> contents;
+  addFormat(contents, settings.asciiFile, bulletin.asciiFile, std::nullopt, lines.asciiLines);
+  addFormat(contents, settings.ansiFile, bulletin.ansiFile, prologueIfClearing(settings, ansiClearPrologue),
+            clearsScreen(settings) ? lines.ansiLinesBelowPrologue : lines.ansiLines);
+  addFormat(contents, settings.ripFile, bulletin.ripFile, prologueIfClearing(settings, ripResetLine), lines.ripLines);
+  replaceFiles(files, contents);
 }
 
-void writeHolidayBulletins(const HolidayBulletin& bulletin, const Settings& settings) {
-  writeDayBulletins({.lines = bulletin}, settings);
+void writeHolidayBulletins(Files& files, const HolidayBulletin& bulletin, const Settings& settings) {
+  writeDayBulletins(files, {.lines = bulletin}, settings);
 }
 
-void writeNoHolidayBulletins(const Settings& settings, const Clock& clock, std::string_view countdown) {
+void writeNoHolidayBulletins(Files& files, const Settings& settings, const Clock& clock, std::string_view countdown) {
   const std::vector<std::string> ansi{noHolidayAnsiLine(clock)};
   if (countdown.empty()) {
-    writeHolidayBulletins({{noHolidayAsciiLine(clock)}, ansi, {noHolidayRipLine(clock)}, ansi}, settings);
+    writeHolidayBulletins(files, {{noHolidayAsciiLine(clock)}, ansi, {noHolidayRipLine(clock)}, ansi}, settings);
   } else {
-    writeHolidayBulletins(withCountdown(clock, countdown), settings);
+    writeHolidayBulletins(files, withCountdown(clock, countdown), settings);
   }
 }
 

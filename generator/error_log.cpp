@@ -58,7 +58,7 @@ int ErrorLog::handleFailure(FailureKind errorKind) {
   console_.printLine(error.screenLine);
   int status = error.number;
   try {
-    appendFile(errorLogName, entryText(error, clock_));
+    appendFile(files_, errorLogName, entryText(error, clock_));
   } catch (const FileError& e) {
     diagnostics_ << "JUBL: the failure could not be logged: " << e.what() << '\n';
     status = 3;

@@ -7,6 +7,7 @@
 
 #include "clock.h"
 #include "console.h"
+#include "file_system.h"
 
 namespace jubilaire {
 
@@ -24,8 +25,8 @@ struct RunFailure : std::runtime_error {
 // The generator's one failure handler.
 class ErrorLog {
  public:
-  ErrorLog(Console& console, const Clock& clock, std::ostream& diagnostics)
-      : console_(console), clock_(clock), diagnostics_(diagnostics) {}
+  ErrorLog(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics)
+      : console_(console), files_(files), clock_(clock), diagnostics_(diagnostics) {}
 
   // Shows the failure on row 18 and appends its entry to "ERRORS.DAT". Returns the
   // exit status: 1 after Error 1, 2 after Error 2, 3 when the log cannot be written.
@@ -33,6 +34,7 @@ class ErrorLog {
 
  private:
   Console& console_;
+  Files& files_;
   const Clock& clock_;
   std::ostream& diagnostics_;
 };

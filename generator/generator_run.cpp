@@ -15,8 +15,8 @@ namespace jubilaire {
 
 namespace {
 
-Settings loadSettings() {
-  const std::string bytes = readFile(settingsFileName);
+Settings loadSettings(Files& files) {
+  const std::string bytes = readSettingsFile(files);
   const std::optional<Settings> settings = readSettings(bytes);
   if (!settings) throw RunFailure(FailureKind::RunTime, std::string(settingsFileName) + ": " + settingsFault(bytes));
   return *settings;
@@ -29,8 +29,9 @@ void checkYear(const Clock& clock) {
     throw RunFailure(FailureKind::RefusedYear, "the calendar ends with 2020");
 }
 
-void finishRun(Console& console, const Clock& clock, const Settings& settings, const HolidayEntry* holiday) {
-  if (!holiday) writeNoHolidayBulletins(settings, clock);
+void finishRun(Console& console, Files& files, const Clock& clock, const Settings& settings,
+               const HolidayEntry* holiday) {
+  if (!holiday) writeNoHolidayBulletins(files, settings, clock);
   console.setColor(3, 1);
   console.locate(14, 3);
   console.printLine(toCp437("■ Finished."));
@@ -39,27 +40,27 @@ void finishRun(Console& console, const Clock& clock, const Settings& settings, c
   console.setColor(7, 0);
 }
 
-void generate(Console& console, const Clock& clock, Calendar calendar) {
-  const Settings settings = loadSettings();
+void generate(Console& console, Files& files, const Clock& clock, Calendar calendar) {
+  const Settings settings = loadSettings(files);
   console.clear();
   showStartupScreen(console);
   showStatusLines(console, settings);
   if (calendar == Calendar::Table) checkYear(clock);
   const std::string date = clock.dateString();
   const HolidayEntry* holiday = findHoliday(date, calendar);
-  if (holiday) writeDayBulletins(holiday->bulletin(std::stoi(date.substr(6))), settings);
-  finishRun(console, clock, settings, holiday);
+  if (holiday) writeDayBulletins(files, holiday->bulletin(std::stoi(date.substr(6))), settings);
+  finishRun(console, files, clock, settings, holiday);
 }
 
 }  // namespace
 
 // The screen and the log say only which error it was; the cause goes to the
 // diagnostics, for whoever reads the program's standard error.
-int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics, Calendar calendar) {
+int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics, Calendar calendar) {
   console.clear();
-  ErrorLog errorLog(console, clock, diagnostics);
+  ErrorLog errorLog(console, files, clock, diagnostics);
   try {
-    generate(console, clock, calendar);
+    generate(console, files, clock, calendar);
     return 0;
   } catch (const RunFailure& failure) {
     if (failure.errorKind != FailureKind::RefusedYear) diagnostics << "JUBL: " << failure.what() << '\n';

@@ -5,6 +5,7 @@
 #include "calendar.h"
 #include "clock.h"
 #include "console.h"
+#include "file_system.h"
 
 namespace jubilaire {
 
@@ -12,6 +13,7 @@ namespace jubilaire {
 // bulletins and the finish. Returns the exit status: 0 after a normal run, else
 // the failure handler's, with a line naming the cause of an Error 1 on
 // `diagnostics`. With the rules' calendar no year is refused.
-int runGenerator(Console& console, const Clock& clock, std::ostream& diagnostics, Calendar calendar = Calendar::Table);
+int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics,
+                 Calendar calendar = Calendar::Table);
 
 }  // namespace jubilaire

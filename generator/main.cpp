@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "console.h"
+#include "file_system.h"
 #include "generator_options.h"
 #include "generator_run.h"
 #include "program_arguments.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
   jubilaire::reportBrokenPipes();
+  jubilaire::reportFileSizeLimits();
   int status = 0;
   const auto options = jubilaire::generatorOptions(jubilaire::argumentsOf(argc, argv), std::cout, std::cerr, status);
   if (!options) return status;
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
   jubilaire::Console console(&display);
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;
-  status = jubilaire::runGenerator(console, clock, diagnostics, options->calendar);
+  status = jubilaire::runGenerator(console, jubilaire::systemFiles(), clock, diagnostics, options->calendar);
   display.finish(console.screen());
   std::cerr << diagnostics.str();
   return jubilaire::checkedOutput("JUBL", display.writeError(), std::cerr, status);

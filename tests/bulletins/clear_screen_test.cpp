@@ -61,8 +61,8 @@ class ClearScreen : public testing::TestWithParam<std::tuple<HolidayEntry, const
   // The files written without the prologue and with it, by the writer every program uses.
   void SetUp() override {
     const auto [holiday, yes, emulator] = GetParam();
-    writeDayBulletins(holiday.bulletin(2020), {"N.ANS", "N.ASC", "N.RIP", "N"});
-    writeDayBulletins(holiday.bulletin(2020), {"Y.ANS", "Y.ASC", "Y.RIP", yes});
+    writeDayBulletins(systemFiles(), holiday.bulletin(2020), {"N.ANS", "N.ASC", "N.RIP", "N"});
+    writeDayBulletins(systemFiles(), holiday.bulletin(2020), {"Y.ANS", "Y.ASC", "Y.RIP", yes});
   }
   ScratchDirectory scratch_;
 };

@@ -55,30 +55,30 @@ class FileContractTest : public ::testing::Test {
 };
 
 TEST_F(FileContractTest, ReplaceWritesEveryByteAndLeavesNoOtherFile) {
-  replaceFile("BBS\\MISC\\NEW.ASC", everyByte);
-  replaceFile("BBS\\MISC\\OLD.ASC", "short");
+  replaceFile(systemFiles(), "BBS\\MISC\\NEW.ASC", everyByte);
+  replaceFile(systemFiles(), "BBS\\MISC\\OLD.ASC", "short");
   EXPECT_EQ(contentsOf("BBS/MISC/NEW.ASC"), everyByte);
   EXPECT_EQ(contentsOf("BBS/MISC/OLD.ASC"), "short");
   EXPECT_EQ(entriesIn("BBS/MISC"), 3);
 }
 
 TEST_F(FileContractTest, AppendAddsEachTextWholeAtTheEnd) {
-  appendFile("ERRORS.DAT", "first\r\n");
-  appendFile("ERRORS.DAT", everyByte);
+  appendFile(systemFiles(), "ERRORS.DAT", "first\r\n");
+  appendFile(systemFiles(), "ERRORS.DAT", everyByte);
   EXPECT_EQ(contentsOf("ERRORS.DAT"), "first\r\n" + everyByte);
 }
 
 TEST_F(FileContractTest, ReadGivesEveryByte) {
   putFile("JUBLDT.DAT", everyByte);
-  EXPECT_EQ(readFile("JUBLDT.DAT"), everyByte);
+  EXPECT_EQ(readFile(systemFiles(), "JUBLDT.DAT"), everyByte);
 }
 
 TEST_F(FileContractTest, AFileLargerThanTheLimitIsRefused) {
   putFile("JUBLDT.DAT", std::string(readLimit, 'x'));
-  EXPECT_EQ(readFile("JUBLDT.DAT").size(), readLimit);
+  EXPECT_EQ(readFile(systemFiles(), "JUBLDT.DAT").size(), readLimit);
   putFile("JUBLDT.DAT", std::string(readLimit + 1, 'x'));
   try {
-    readFile("JUBLDT.DAT");
+    readFile(systemFiles(), "JUBLDT.DAT");
     ADD_FAILURE() << "no failure";
   } catch (const FileError& e) {
     EXPECT_STREQ(e.what(), "JUBLDT.DAT: larger than 1 MiB, too large to be read");
@@ -92,16 +92,18 @@ TEST_F(FileContractTest, FailuresNameThePathAsWrittenAndTheCause) {
     std::string cause;
   };
   const Case cases[] = {
-      {[] { replaceFile("BBS\\MISC\\LOCKED.ASC", "new"); }, "BBS\\MISC\\LOCKED.ASC", "Permission denied"},
-      {[] { appendFile("BBS\\MISC\\LOCKED.ASC", "new"); }, "BBS\\MISC\\LOCKED.ASC", "Permission denied"},
-      {[] { replaceFile("NOPE\\X.ASC", "new"); }, "NOPE\\X.ASC", "No such file or directory"},
-      {[] { appendFile("NOPE\\ERRORS.DAT", "new"); }, "NOPE\\ERRORS.DAT", "No such file or directory"},
-      {[] { readFile("NOPE.DAT"); }, "NOPE.DAT", "No such file or directory"},
-      {[] { readFile("BBS\\MISC"); }, "BBS\\MISC", "Is a directory"},
-      {[] { replaceFile("BBS\\MISC", "new"); }, "BBS\\MISC", "Is a directory"},
-      {[] { replaceFile("BBS\\MISC\\COM1.ANS", "new"); }, "BBS\\MISC\\COM1.ANS", "a DOS device name, not a file"},
-      {[] { replaceFile("BBS\\MISC\\nul", "new"); }, "BBS\\MISC\\nul", "a DOS device name, not a file"},
-      {[] { appendFile("AUX", "new"); }, "AUX", "a DOS device name, not a file"},
+      {[] { replaceFile(systemFiles(), "BBS\\MISC\\LOCKED.ASC", "new"); }, "BBS\\MISC\\LOCKED.ASC",
+       "Permission denied"},
+      {[] { appendFile(systemFiles(), "BBS\\MISC\\LOCKED.ASC", "new"); }, "BBS\\MISC\\LOCKED.ASC", "Permission denied"},
+      {[] { replaceFile(systemFiles(), "NOPE\\X.ASC", "new"); }, "NOPE\\X.ASC", "No such file or directory"},
+      {[] { appendFile(systemFiles(), "NOPE\\ERRORS.DAT", "new"); }, "NOPE\\ERRORS.DAT", "No such file or directory"},
+      {[] { readFile(systemFiles(), "NOPE.DAT"); }, "NOPE.DAT", "No such file or directory"},
+      {[] { readFile(systemFiles(), "BBS\\MISC"); }, "BBS\\MISC", "Is a directory"},
+      {[] { replaceFile(systemFiles(), "BBS\\MISC", "new"); }, "BBS\\MISC", "Is a directory"},
+      {[] { replaceFile(systemFiles(), "BBS\\MISC\\COM1.ANS", "new"); }, "BBS\\MISC\\COM1.ANS",
+       "a DOS device name, not a file"},
+      {[] { replaceFile(systemFiles(), "BBS\\MISC\\nul", "new"); }, "BBS\\MISC\\nul", "a DOS device name, not a file"},
+      {[] { appendFile(systemFiles(), "AUX", "new"); }, "AUX", "a DOS device name, not a file"},
   };
   for (const Case& c : cases) {
     try {

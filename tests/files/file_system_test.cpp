@@ -29,9 +29,9 @@ class FileSystemTest : public ::testing::Test {
 };
 
 TEST_F(FileSystemTest, ReplaceCreatesUnderTheNameAsWrittenOrReplacesTheMatch) {
-  replaceFile("bbs\\misc\\New.Txt", "new\r\n");
+  replaceFile(systemFiles(), "bbs\\misc\\New.Txt", "new\r\n");
   EXPECT_EQ(contentsOf("Bbs/Misc/New.Txt"), "new\r\n");
-  replaceFile("C:BBS\\MISC\\JUBLDT.ASC", "short");
+  replaceFile(systemFiles(), "C:BBS\\MISC\\JUBLDT.ASC", "short");
   EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "short");
   EXPECT_EQ(std::distance(fs::directory_iterator("Bbs/Misc"), {}), 2);
 }
@@ -39,7 +39,7 @@ TEST_F(FileSystemTest, ReplaceCreatesUnderTheNameAsWrittenOrReplacesTheMatch) {
 TEST_F(FileSystemTest, ReplaceKeepsPermissionsAndFollowsLinks) {
   fs::permissions("Bbs/Misc/Jubldt.Asc", fs::perms(0640));
   fs::create_symlink("Bbs/Misc/Jubldt.Asc", "LINK.ASC");
-  replaceFile("link.asc", "new");
+  replaceFile(systemFiles(), "link.asc", "new");
   EXPECT_TRUE(fs::is_symlink("LINK.ASC"));
   EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "new");
   EXPECT_EQ(fs::status("Bbs/Misc/Jubldt.Asc").permissions(), fs::perms(0640));
@@ -54,7 +54,7 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndLeaveTheOldOneWhole) {
   };
   for (const auto& [path, message] : cases) {
     try {
-      replaceFile(path, "new");
+      replaceFile(systemFiles(), path, "new");
       ADD_FAILURE() << path << " was written";
     } catch (const FileError& e) {
       EXPECT_EQ(e.what(), message);
@@ -67,7 +67,7 @@ TEST_F(FileSystemTest, FailuresNameTheFileAndLeaveTheOldOneWhole) {
 TEST_F(FileSystemTest, AFailedWriteLeavesNothingHalfWritten) {
   {
     const FileSizeLimit fullDisk(8);
-    EXPECT_THROW(replaceFile("BBS\\MISC\\JUBLDT.ASC", std::string(100, 'x')), FileError);
+    EXPECT_THROW(replaceFile(systemFiles(), "BBS\\MISC\\JUBLDT.ASC", std::string(100, 'x')), FileError);
   }
   EXPECT_EQ(contentsOf("Bbs/Misc/Jubldt.Asc"), "old contents, longer than the new");
   EXPECT_EQ(std::distance(fs::directory_iterator("Bbs/Misc"), {}), 1);
@@ -77,7 +77,7 @@ TEST_F(FileSystemTest, AFailedWriteLeavesNothingHalfWritten) {
 TEST_F(FileSystemTest, NonRegularFilesAreWrittenInPlace) {
   ASSERT_EQ(mkfifo("Pipe", 0644), 0);
   const int reader = open("Pipe", O_RDONLY | O_NONBLOCK);
-  replaceFile("pipe", "written in place");
+  replaceFile(systemFiles(), "pipe", "written in place");
   char received[64];
   const ssize_t got = read(reader, received, sizeof received);
   close(reader);
@@ -86,21 +86,21 @@ TEST_F(FileSystemTest, NonRegularFilesAreWrittenInPlace) {
 }
 
 TEST_F(FileSystemTest, AppendAddsAtTheEnd) {
-  appendFile("errors.dat", "one\r\n");
-  appendFile("ERRORS.DAT", "two\r\n");
+  appendFile(systemFiles(), "errors.dat", "one\r\n");
+  appendFile(systemFiles(), "ERRORS.DAT", "two\r\n");
   EXPECT_EQ(contentsOf("errors.dat"), "one\r\ntwo\r\n");
   EXPECT_FALSE(fs::exists("ERRORS.DAT"));
   fs::permissions("errors.dat", fs::perms(0444));
-  EXPECT_THAT([] { appendFile("ERRORS.DAT", "three"); },
+  EXPECT_THAT([] { appendFile(systemFiles(), "ERRORS.DAT", "three"); },
               ::testing::ThrowsMessage<FileError>(HasSubstr("ERRORS.DAT (errors.dat): Permission denied")));
-  EXPECT_THROW(appendFile("BBS", "x"), FileError);
+  EXPECT_THROW(appendFile(systemFiles(), "BBS", "x"), FileError);
   EXPECT_EQ(contentsOf("errors.dat"), "one\r\ntwo\r\n");
 }
 
 TEST_F(FileSystemTest, ReadGivesEveryByte) {
   putFile("Raw.Dat", "a\r\n\x1a\0b"s);
-  EXPECT_EQ(readFile("RAW.DAT"), "a\r\n\x1a\0b"s);
-  EXPECT_THAT([] { readFile("MISSING.DAT"); },
+  EXPECT_EQ(readFile(systemFiles(), "RAW.DAT"), "a\r\n\x1a\0b"s);
+  EXPECT_THAT([] { readFile(systemFiles(), "MISSING.DAT"); },
               ::testing::ThrowsMessage<FileError>(HasSubstr("MISSING.DAT: No such file or directory")));
 }
 

@@ -42,12 +42,12 @@ enum class Operation { Replace, SaveSettings, Append, Read };
 std::string attempt(Operation operation, const std::string& at) {
   try {
     switch (operation) {
-      case Operation::Replace: replaceFile(at, "new\r\n"); break;
+      case Operation::Replace: replaceFile(systemFiles(), at, "new\r\n"); break;
       case Operation::SaveSettings:
-        writeSettings(Settings{.ansiFile = "new", .asciiFile = "", .ripFile = "", .clearScreen = ""});
+        writeSettings(systemFiles(), Settings{.ansiFile = "new", .asciiFile = "", .ripFile = "", .clearScreen = ""});
         break;
-      case Operation::Append: appendFile(at, "new\r\n"); break;
-      case Operation::Read: readFile(at); break;
+      case Operation::Append: appendFile(systemFiles(), at, "new\r\n"); break;
+      case Operation::Read: readFile(systemFiles(), at); break;
     }
     return "";
   } catch (const FileError& e) {
@@ -120,7 +120,7 @@ TEST(HostilePaths, AFileWithASecondNameInAPrivateDirectoryIsRewrittenInPlace) {
   const ScratchDirectory scratch;
   putFile("JUBLDT.ASC", precious);
   fs::create_hard_link("JUBLDT.ASC", "second");
-  replaceFile("JUBLDT.ASC", "new");
+  replaceFile(systemFiles(), "JUBLDT.ASC", "new");
   EXPECT_EQ(contentsOf("second"), "new");
 }
 
@@ -131,7 +131,7 @@ TEST(HostilePaths, AFileWithASecondNameInASharedDirectoryIsReplaced) {
   fs::permissions("shared", fs::perms(01777));
   putFile("victim", precious);
   fs::create_hard_link("victim", "shared/JUBLDT.ASC");
-  replaceFile("SHARED\\JUBLDT.ASC", "new");
+  replaceFile(systemFiles(), "SHARED\\JUBLDT.ASC", "new");
   EXPECT_EQ(contentsOf("shared/JUBLDT.ASC"), "new");
   EXPECT_EQ(contentsOf("victim"), precious);
 }
@@ -143,7 +143,7 @@ TEST(HostilePaths, AWritableFileInADirectoryThatRefusesNewFilesIsRewrittenInPlac
   putFile("closed/JUBLDT.ASC", "old contents, longer than the new");
   const auto replace = [] {
     try {
-      replaceFile("CLOSED\\JUBLDT.ASC", "new");
+      replaceFile(systemFiles(), "CLOSED\\JUBLDT.ASC", "new");
       return 0;
     } catch (const FileError&) {
       return 1;
@@ -168,9 +168,9 @@ TEST(HostilePaths, APathNearTheLongestLegalOneWorks) {
   fs::create_directories(directory);
   const std::string path = directory + std::string(4086 - directory.size(), 'f');
   ASSERT_EQ(path.size(), 4086u);
-  replaceFile(path, "first");
-  replaceFile(path, "second");
-  EXPECT_EQ(readFile(path), "second");
+  replaceFile(systemFiles(), path, "first");
+  replaceFile(systemFiles(), path, "second");
+  EXPECT_EQ(readFile(systemFiles(), path), "second");
 }
 
 std::string temporaryOf(pid_t pid) { return ".jubl-" + std::to_string(pid) + "-1.tmp"; }
@@ -189,14 +189,14 @@ TEST(HostilePaths, AStaleTemporaryOfADeadRunIsRemovedByTheNext) {
   putFile(stale, "left by a killed run");
   putFile(live, "another run's, still writing");
   putFile(".jubl-notes.tmp", "not a temporary of ours");
-  replaceFile("JUBLDT.ASC", "new");
+  replaceFile(systemFiles(), "JUBLDT.ASC", "new");
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(live));
   EXPECT_TRUE(fs::exists(".jubl-notes.tmp"));
   if (!isRoot()) return;
   putFile(stale, "another user's");
   ASSERT_EQ(chown(stale.c_str(), nobody, nobody), 0);
-  replaceFile("JUBLDT.ASC", "newer");
+  replaceFile(systemFiles(), "JUBLDT.ASC", "newer");
   EXPECT_TRUE(fs::exists(stale));
 }
 

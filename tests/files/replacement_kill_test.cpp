@@ -31,7 +31,7 @@ int temporariesIn(const fs::path& directory) {
 void killWhileReplacing(int signal, std::chrono::microseconds after) {
   const pid_t child = fork();
   if (child == 0) {
-    replaceFile("JUBLDT.ASC", newContents);
+    replaceFile(systemFiles(), "JUBLDT.ASC", newContents);
     _exit(0);
   }
   std::this_thread::sleep_for(after);
@@ -53,7 +53,7 @@ TEST(ReplacementKilled, LeavesTheOldFileOrTheNewOneAndNoTemporaryAfterTheNextRun
       ASSERT_EQ(temporariesIn("."), 0) << "after SIGTERM in run " << run;
     }
     ASSERT_LE(temporariesIn("."), 1) << "after SIGKILL in run " << run;
-    replaceFile("JUBLDT.ASC", oldContents);
+    replaceFile(systemFiles(), "JUBLDT.ASC", oldContents);
     ASSERT_EQ(temporariesIn("."), 0) << "after the run that followed run " << run;
   }
 }

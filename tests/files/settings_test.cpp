@@ -63,7 +63,7 @@ TEST(ClearsScreen, OnlyForOneLetterYes) {
 TEST(WriteSettings, ReplacesTheFileInTheWorkingDirectory) {
   ScratchDirectory scratch;
   putFile("JUBLDT.DAT", std::string(200, 'x'));
-  writeSettings(offered);
+  writeSettings(systemFiles(), offered);
   EXPECT_EQ(contentsOf("JUBLDT.DAT"), settingsFileText(offered));
 }
 
@@ -71,7 +71,7 @@ TEST(WriteSettings, FailsNamingTheFile) {
   ScratchDirectory scratch;
   std::filesystem::create_directory("JUBLDT.DAT");
   try {
-    writeSettings(offered);
+    writeSettings(systemFiles(), offered);
     ADD_FAILURE() << "written";
   } catch (const FileError& e) {
     EXPECT_STREQ(e.what(), "JUBLDT.DAT: Is a directory");

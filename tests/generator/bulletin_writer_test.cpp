@@ -38,7 +38,7 @@ TEST(WriteNoHolidayBulletins, WritesTheDateInEachFormat) {
   const std::string reset = "!|1\0330000$SBAROFF$|1K|*|W00\r\n";
   for (const char* clearScreen : {"Y", "y", "N", "n", "", "Yes"}) {
     ScratchDirectory scratch;
-    writeNoHolidayBulletins(allThree(clearScreen), clock);
+    writeNoHolidayBulletins(systemFiles(), allThree(clearScreen), clock);
     const bool clears = clearScreen == std::string("Y") || clearScreen == std::string("y");
     EXPECT_EQ(contentsOf("Day.Asc"), ascii) << clearScreen;
     EXPECT_EQ(contentsOf("Day.Ans"), clears ? prologue + ansi : ansi) << clearScreen;
@@ -51,11 +51,11 @@ TEST(WriteNoHolidayBulletins, WritesTheDateInEachFormat) {
 
 TEST(WriteHolidayBulletins, WritesEachConfiguredFormatWithItsFirstLine) {
   ScratchDirectory scratch;
-  writeHolidayBulletins(fixture, allThree("Y"));
+  writeHolidayBulletins(systemFiles(), fixture, allThree("Y"));
   EXPECT_EQ(contentsOf("Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
   EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[1;31mansi\033[0m\r\n");
   EXPECT_EQ(contentsOf("Day.Rip"), "!|1\0330000$SBAROFF$|1K|*|W00\r\n!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
-  writeHolidayBulletins(fixture, allThree("N"));
+  writeHolidayBulletins(systemFiles(), fixture, allThree("N"));
   EXPECT_EQ(contentsOf("Day.Ans"), "\033[1;31mansi\033[0m\r\n");
   EXPECT_EQ(contentsOf("Day.Rip"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
 }
@@ -64,22 +64,22 @@ TEST(WriteHolidayBulletins, WritesEachConfiguredFormatWithItsFirstLine) {
 TEST(WriteHolidayBulletins, ThePrologueTakesTheLinesDrawnBelowIt) {
   const HolidayBulletin packed = {{"ascii"}, {"\033[2;1Hansi"}, {"!|#|#|#"}, {"\033[3;1Hansi"}};
   ScratchDirectory scratch;
-  writeHolidayBulletins(packed, allThree("y"));
+  writeHolidayBulletins(systemFiles(), packed, allThree("y"));
   EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[3;1Hansi\r\n");
-  writeHolidayBulletins(packed, allThree("N"));
+  writeHolidayBulletins(systemFiles(), packed, allThree("N"));
   EXPECT_EQ(contentsOf("Day.Ans"), "\033[2;1Hansi\r\n");
   EXPECT_EQ(contentsOf("Day.Asc"), "ascii\r\n");
 }
 
 TEST(WriteHolidayBulletins, SkipsEmptyPathsAndWritesInOrder) {
   ScratchDirectory scratch;
-  writeHolidayBulletins(fixture, {"", "", "", "Y"});
+  writeHolidayBulletins(systemFiles(), fixture, {"", "", "", "Y"});
   EXPECT_TRUE(fs::is_empty(scratch.path()));
-  writeHolidayBulletins(fixture, {"Day.Ans", "Day.Asc", "", "Y"});
+  writeHolidayBulletins(systemFiles(), fixture, {"Day.Ans", "Day.Asc", "", "Y"});
   EXPECT_TRUE(fs::exists("Day.Ans"));
   EXPECT_TRUE(fs::exists("Day.Asc"));
   EXPECT_FALSE(fs::exists("Day.Rip"));
-  writeHolidayBulletins(fixture, {"Same", "Same", "Same", ""});
+  writeHolidayBulletins(systemFiles(), fixture, {"Same", "Same", "Same", ""});
   EXPECT_EQ(contentsOf("Same"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
 }
 
@@ -93,7 +93,7 @@ TEST(WriteHolidayBulletins, AFailureKeepsTheOldFileAndWritesNothingAfterIt) {
     putFile("Day.Ans", "old ansi");
     putFile("Day.Rip", "old rip");
     if (readOnlyFile) fs::permissions(readOnlyFile, fs::perms(0444));
-    EXPECT_THROW(writeHolidayBulletins(fixture, settings), FileError) << settings.ansiFile;
+    EXPECT_THROW(writeHolidayBulletins(systemFiles(), fixture, settings), FileError) << settings.ansiFile;
     EXPECT_EQ(contentsOf("Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
     EXPECT_EQ(contentsOf("Day.Ans"), "old ansi");
     EXPECT_EQ(contentsOf("Day.Rip"), "old rip");

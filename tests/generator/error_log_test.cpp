@@ -51,7 +51,7 @@ TEST(ErrorLog, ShowsTheLineAndAppendsTheEntryEachTime) {
     console.setColor(3, 1);
     const FixedClock clock(c.date, c.time);
     std::ostringstream diagnostics;
-    ErrorLog log(console, clock, diagnostics);
+    ErrorLog log(console, systemFiles(), clock, diagnostics);
     EXPECT_EQ(log.handleFailure(c.errorKind), c.exitStatus);
     EXPECT_EQ(rowText(console.screen(), 18), "  " + c.screenLine + std::string(78 - c.screenLine.size(), ' '));
     EXPECT_EQ(console.screen().at(18, 3).attribute, 0x1C);
@@ -71,7 +71,7 @@ TEST(ErrorLog, ALogThatCannotBeWrittenIsStatusThreeAndSaidOnStandardError) {
   Console console;
   const FixedClock clock("12-31-2020", "23:59:58");
   std::ostringstream diagnostics;
-  EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(FailureKind::RunTime), 3);
+  EXPECT_EQ(ErrorLog(console, systemFiles(), clock, diagnostics).handleFailure(FailureKind::RunTime), 3);
   EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
   EXPECT_EQ(console.screen().at(18, 3).character, 'E');
   EXPECT_EQ(console.attribute(), 0x07);
@@ -91,7 +91,7 @@ TEST(ErrorLog, AnEntryStartsOnALineOfItsOwn) {
     Console console;
     const FixedClock clock("12-31-2020", "23:59:58");
     std::ostringstream diagnostics;
-    EXPECT_EQ(ErrorLog(console, clock, diagnostics).handleFailure(FailureKind::RunTime), 1);
+    EXPECT_EQ(ErrorLog(console, systemFiles(), clock, diagnostics).handleFailure(FailureKind::RunTime), 1);
     EXPECT_EQ(contentsOf("ERRORS.DAT"), kept + errorOneEntry);
   }
 }

@@ -19,7 +19,7 @@ TEST(ErrorLog, AnEntryCutShortByAFullDiskIsTakenBack) {
   std::ostringstream diagnostics;
   const int status = [&] {
     const FileSizeLimit fullDisk(100);
-    return ErrorLog(console, clock, diagnostics).handleFailure(FailureKind::RunTime);
+    return ErrorLog(console, systemFiles(), clock, diagnostics).handleFailure(FailureKind::RunTime);
   }();
   EXPECT_EQ(status, 3);
   EXPECT_EQ(contentsOf("ERRORS.DAT"), "earlier");

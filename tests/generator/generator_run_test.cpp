@@ -34,7 +34,7 @@ class GeneratorRunTest : public ::testing::Test {
     const FixedClock clock(date, "06:30:00");
     console = Console();
     diagnostics.str("");
-    return runGenerator(console, clock, diagnostics, calendar);
+    return runGenerator(console, systemFiles(), clock, diagnostics, calendar);
   }
   std::string row(int number) const { return rowText(console.screen(), number); }
   unsigned char attributeAt(int rowNumber, int column) const {

@@ -49,7 +49,7 @@ class InScratchDirectory : public testing::Test {
     std::ofstream(std::string(settingsFileName), std::ios::binary) << settingsFileText(previewSettings("jubl", clear));
     Console console;
     std::ostringstream diagnostics;
-    EXPECT_EQ(runGenerator(console, FixedClock(date, "23:59:59"), diagnostics), 0) << diagnostics.str();
+    EXPECT_EQ(runGenerator(console, systemFiles(), FixedClock(date, "23:59:59"), diagnostics), 0) << diagnostics.str();
     return filesIn("jubl");
   }
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InScratchDirectory, AYearAfterTheTableWarnsAndShowsTheFixedHolidaysOnly) {
   fs::create_directories("out");
   fs::create_directories("writer");
-  writeHolidayBulletins(canadaDayBulletin(), previewSettings("writer", false));
+  writeHolidayBulletins(systemFiles(), canadaDayBulletin(), previewSettings("writer", false));
 
   const Outcome canadaDay = preview({"07-01-2021", "out"});
   const Outcome easter = preview({"04-04-2021"});

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "file_system.h"
 #include "preview.h"
 #include "program_arguments.h"
 #include "standard_descriptors.h"
@@ -7,5 +8,6 @@
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();
   jubilaire::reportBrokenPipes();
+  jubilaire::reportFileSizeLimits();
   return jubilaire::runPreview(jubilaire::argumentsOf(argc, argv), std::cout, std::cerr);
 }

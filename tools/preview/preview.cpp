@@ -81,7 +81,7 @@ std::string bulletinBytes(const PreviewCommand& command, bool ascii = false) {
   const ScratchDirectory scratch;
   const Settings settings = previewSettings(scratch.path(), command.clear);
   writePreview(command.date, settings, command.calendar);
-  return readFile(ascii ? settings.asciiFile : settings.ansiFile);
+  return readFile(systemFiles(), ascii ? settings.asciiFile : settings.ansiFile);
 }
 
 int showCommand(const PreviewCommand& command, std::ostream& err) {
@@ -105,7 +105,7 @@ int pictureCommand(const PreviewCommand& command, std::ostream& out, std::ostrea
   Console console;
   AnsiInterpreter(console).feed(bulletinBytes(command, command.ascii));
   try {
-    replaceFile(command.picture, screenPicture(console.screen()));
+    replaceFile(systemFiles(), command.picture, screenPicture(console.screen()));
   } catch (const PictureError& error) {
     err << "jubl-preview: " << command.picture << ": " << error.what() << "\n";
     return failed;
@@ -163,9 +163,9 @@ Settings previewSettings(std::string_view directory, bool clear) {
 const HolidayEntry* writePreview(const std::string& dateString, const Settings& settings, Calendar calendar) {
   const HolidayEntry* holiday = findHoliday(dateString, calendar);
   if (holiday) {
-    writeDayBulletins(holiday->bulletin(std::stoi(dateString.substr(6))), settings);
+    writeDayBulletins(systemFiles(), holiday->bulletin(std::stoi(dateString.substr(6))), settings);
   } else {
-    writeNoHolidayBulletins(settings, FixedClock(dateString, "00:00:00"));
+    writeNoHolidayBulletins(systemFiles(), settings, FixedClock(dateString, "00:00:00"));
   }
   return holiday;
 }

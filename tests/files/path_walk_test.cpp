@@ -1,4 +1,4 @@
-#include "linux_path.h"
+#include "path_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "file_error.h"
+#include "file_system.h"
 #include "scratch_directory.h"
 
 namespace jubilaire {
@@ -21,7 +22,7 @@ std::string dosForm(const fs::path& path) {
   return text;
 }
 
-TEST(LinuxPath, MapsDosPathsOntoExistingNamesOfAnyCase) {
+TEST(PathWalk, MapsDosPathsOntoExistingNamesOfAnyCase) {
   ScratchDirectory scratch;
   fs::create_directories("Bbs/Misc");
   putFile("Bbs/Misc/Jubldt.Asc", "");
@@ -37,8 +38,8 @@ TEST(LinuxPath, MapsDosPathsOntoExistingNamesOfAnyCase) {
       {"case", "CASE"},
       {"C:", "."},
   };
-  for (const auto& [dos, linux] : cases) EXPECT_EQ(linuxPath(dos), linux) << dos;
-  EXPECT_THROW(linuxPath("BBS\\A\0B"s), FileError);
+  for (const auto& [dos, linux] : cases) EXPECT_EQ(walkPath(systemFiles(), dos).linuxPath, linux) << dos;
+  EXPECT_THROW(walkPath(systemFiles(), "BBS\\A\0B"s), FileError);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ write_settings "$full_target" 'day.asc' 'day.rip' 'Y'
 run_jubl '2020-07-01 10:00:00'
 expect_eq "$status" 1 "exit status"
 # Which disk is full depends on the rights of the run.
-normalise_screen() { sed -E '11s/Making .+ as the ANSI file\. +│$/Making the full disk as the ANSI file./'; }
+normalise_screen() { sed -E '11s/Making .+ as the ANSI file\..*│$/Making the full disk as the ANSI file./'; }
 expect_screen "$case_name" jubl-full-disk
 normalise_screen() { cat; }
 [ -e "$dir/day.rip" ] && fail "RIP file written after the failure"

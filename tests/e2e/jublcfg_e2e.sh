@@ -138,7 +138,7 @@ edit_in_shell() {
   wait_for_screen "$case_name" "Configuration" || fail "the form did not appear"
   press X
   wait_for_screen "$case_name" "JUBLDT.ANSX" || fail "the key did not show"
-  cp "$dir/.screen" "$dir/.form"
+  coloured_screen "$case_name" > "$dir/.form"
 }
 
 # finish_after_fg: fg brings the whole form back, and editing goes on where it was.

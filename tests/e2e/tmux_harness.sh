@@ -1,11 +1,13 @@
 # Helpers for end-to-end tests: the real binary in a private tmux server, 80x25.
 # Source it; it defines need_tool, tmux_do, new_case, start_in_tmux, wait_for_file,
-# wait_for_title, wait_for_screen, screen_text, wait_for_end, screen_row, expect_screen,
-# find_pid, program_is, feed_program, press, and the checks fail, expect_eq and end_checks, which
-# count failures by $case_name. Nothing waits a fixed time: each wait polls for what it needs.
+# wait_for_title, wait_for_screen, screen_text, coloured_screen, wait_for_end,
+# screen_row, expect_screen, find_pid, program_is, feed_program, press, and the
+# checks fail, expect_eq and end_checks, which count failures by $case_name.
+# Nothing waits a fixed time: each wait polls for what it needs.
 
 E2E_SKIP=77
-E2E_SCREENS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/screens
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_SCREENS=$E2E_HERE/screens
 
 # A missing tool skips the test locally and fails it under CI.
 need_tool() {
@@ -145,7 +147,13 @@ screen_row() { sed -n "${1}p" "$dir/.screen"; }
 # How a script makes a screen comparable: it may redefine this to blank what varies.
 normalise_screen() { cat; }
 
-shows_screen() { screen_text "$1" | normalise_screen > "$dir/.screen" && cmp -s "$2" "$dir/.screen"; }
+# coloured_screen NAME: the pane's rows with their colours as a PC screen shows
+# them, so that a wrong colour fails a comparison too (visible_colours.awk).
+coloured_screen() { screen_text "$1" -e | awk -f "$E2E_HERE/visible_colours.awk"; }
+
+shows_screen() { coloured_screen "$1" | normalise_screen > "$dir/.screen" && cmp -s "$2" "$dir/.screen"; }
+
+with_visible_escapes() { sed $'s/\e/^[/g' "$1"; }
 
 # screen_becomes NAME FILE: waits until the pane shows the screen in FILE (at
 # once when its program has ended), and shows the difference when it does not.
@@ -153,17 +161,17 @@ screen_becomes() {
   local wait=10
   has_title "$1" ended && wait=0
   poll_until "$wait" shows_screen "$1" "$2" && return 0
-  diff -u --label "$(basename "$2")" --label screen "$2" "$dir/.screen"
+  diff -u --label "$(basename "$2")" --label screen <(with_visible_escapes "$2") <(with_visible_escapes "$dir/.screen")
   return 1
 }
 
 # expect_screen NAME GOLDEN: the pane comes to show the screen of
-# screens/GOLDEN.txt. With UPDATE_GOLDENS=1 the golden is written instead, from the
-# screen once it has stood still.
+# screens/GOLDEN.txt, colours included. With UPDATE_GOLDENS=1
+# the golden is written instead, from the screen once it has stood still.
 expect_screen() {
   local name=$1 golden="$E2E_SCREENS/$2.txt"
   if [ "${UPDATE_GOLDENS:-}" = 1 ]; then
-    screen_text "$name" | normalise_screen > "$golden"
+    coloured_screen "$name" | normalise_screen > "$golden"
     until sleep 0.5; shows_screen "$name" "$golden"; do
       cp "$dir/.screen" "$golden"
     done

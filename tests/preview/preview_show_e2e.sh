@@ -27,7 +27,7 @@ for date in "${dates[@]}"; do
 done
 for date in "${dates[@]}"; do
   wait_for_title "file-$date" ended || fail "$date: the file was not shown"
-  screen_text "file-$date" > "$dir/$date/file.screen"
+  coloured_screen "file-$date" > "$dir/$date/file.screen"
   screen_becomes "show-$date" "$dir/$date/file.screen" || fail "$date: --show differs from the file (above)"
 done
 bulletin="$dir/07-01-2020/file.screen"

@@ -3,6 +3,7 @@
 #include "ansi_screen.h"
 #include "colors.h"
 #include "cp437.h"
+#include "four_row_style.h"
 #include "utf8_cells.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ PackArt feastArt() {
   return {.name = "Feast Day",
           .headline = "A happy",
           .words = "GREAT NATION",
-          .style = nullptr,
+          .style = &fourRowStyle(),
           .rowColours = {},
           .letterColours = {lightRed, yellow},
           .headlineColour = white,
@@ -121,7 +122,6 @@ TEST(PackBulletin, AsciiLinesStayWithinSeventyNineColumns) {
   }
 }
 
-// Auto takes the four-row style: the heavy one has no I.
 TEST(PackBulletin, ScreenShowsHeadlineArtAndTextCentredInTheirColours) {
   const HolidayBulletin bulletin = packBulletin(feastArt());
   const AnsiScreen screen(bulletin.ansiLines);

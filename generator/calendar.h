@@ -56,7 +56,8 @@ const HolidayEntry* findHoliday(std::string_view dateString, Calendar calendar =
 // Every date of movableHolidayTable as "MM-DD-YYYY", with its holiday's key.
 std::vector<std::pair<std::string, std::string>> movableHolidayDates();
 
-// A day as "MM-DD-YYYY", and back; nullopt for any other text.
+// A day as "MM-DD-YYYY", the year zero-padded to four digits (more from 10000 on),
+// and back; nullopt for any other text.
 std::string dateStringOf(std::chrono::sys_days day);
 std::optional<std::chrono::sys_days> dayOfDateString(std::string_view dateString);
 

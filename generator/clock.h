@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
 namespace jubilaire {
 
+// The length of a date "MM-DD-YYYY".
+inline constexpr size_t dateStringLength = 10;
+
 // The local date and time as the generator shows and logs them.
 class Clock {
  public:
   virtual ~Clock() = default;
-  // "MM-DD-YYYY"
+  // "MM-DD-YYYY", the year zero-padded; longer from the year 10000 on
   virtual std::string dateString() const = 0;
   // "HH:MM:SS", 24-hour clock
   virtual std::string timeString() const = 0;

@@ -22,11 +22,16 @@ Settings loadSettings(Files& files) {
   return *settings;
 }
 
+// A fifth digit of the year would reach neither the table, which compares the
+// last four, nor the rules' movable holidays.
+void checkClock(const std::string& date) {
+  if (date.size() > dateStringLength) throw RunFailure(FailureKind::RefusedYear, "the clock is past 9999: " + date);
+}
+
 // The calendar ends with 2020; four-digit years compare as text like numbers.
-void checkYear(const Clock& clock) {
-  const std::string date = clock.dateString();
+void checkYear(const std::string& date) {
   if (date.substr(date.size() < 4 ? 0 : date.size() - 4) >= "2021")
-    throw RunFailure(FailureKind::RefusedYear, "the calendar ends with 2020");
+    throw RunFailure(FailureKind::RefusedYear, "the built-in calendar ends with 2020; run JUBL --calendar=rules");
 }
 
 void finishRun(Console& console, Files& files, const Clock& clock, const Settings& settings,
@@ -45,8 +50,9 @@ void generate(Console& console, Files& files, const Clock& clock, Calendar calen
   console.clear();
   showStartupScreen(console);
   showStatusLines(console, settings);
-  if (calendar == Calendar::Table) checkYear(clock);
   const std::string date = clock.dateString();
+  checkClock(date);
+  if (calendar == Calendar::Table) checkYear(date);
   const HolidayEntry* holiday = findHoliday(date, calendar);
   if (holiday) writeDayBulletins(files, holiday->bulletin(std::stoi(date.substr(6))), settings);
   finishRun(console, files, clock, settings, holiday);
@@ -63,7 +69,7 @@ int runGenerator(Console& console, Files& files, const Clock& clock, std::ostrea
     generate(console, files, clock, calendar);
     return 0;
   } catch (const RunFailure& failure) {
-    if (failure.errorKind != FailureKind::RefusedYear) diagnostics << "JUBL: " << failure.what() << '\n';
+    diagnostics << "JUBL: " << failure.what() << '\n';
     return errorLog.handleFailure(failure.errorKind);
   } catch (const FileError& failure) {
     diagnostics << "JUBL: " << failure.what() << '\n';

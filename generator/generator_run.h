@@ -11,8 +11,8 @@ namespace jubilaire {
 
 // The whole life of JUBL: settings, start-up screen, year check, the day's
 // bulletins and the finish. Returns the exit status: 0 after a normal run, else
-// the failure handler's, with a line naming the cause of an Error 1 on
-// `diagnostics`. With the rules' calendar no year is refused.
+// the failure handler's, with a line naming the cause of an Error 1 or 2
+// on `diagnostics`. With the rules' calendar no four-digit year is refused.
 int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics,
                  Calendar calendar = Calendar::Table);
 

@@ -1,7 +1,9 @@
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
 
+#include "calendar.h"
 #include "clock.h"
 
 namespace jubilaire {
@@ -22,8 +24,9 @@ SYSTEMTIME localTime() {
 }  // namespace
 
 std::string SystemClock::dateString() const {
+  using namespace std::chrono;
   const SYSTEMTIME now = localTime();
-  return twoDigitsEach("%02u-%02u-%04u", now.wMonth, now.wDay, now.wYear);
+  return dateStringOf(sys_days{year{now.wYear} / month{now.wMonth} / day{now.wDay}});
 }
 
 std::string SystemClock::timeString() const {

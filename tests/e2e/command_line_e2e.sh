@@ -7,6 +7,7 @@ set -u
 declare -A binary=([JUBL]=$(realpath "$1") [JUBLCFG]=$(realpath "$2") [jubl-preview]=$(realpath "$3"))
 declare -A usage_status=([JUBL]=64 [JUBLCFG]=64 [jubl-preview]=2)
 . "$(dirname "$0")/tmux_harness.sh"
+need_tool faketime faketime
 
 # A board's directory: valid settings and yesterday's bulletins.
 make_board() {
@@ -81,6 +82,18 @@ new_case preview-list-to-full-device
 "${binary[jubl-preview]}" --list 2019 > /dev/full 2> "$dir/err"
 expect_eq "$?" 1 "exit status"
 expect_eq "$(cat "$dir/err")" "jubl-preview: standard output: No space left on device" "standard error"
+
+# Before the year 1000 the clock's date is padded, so JUBL and jubl-preview agree.
+new_case year-999
+make_board
+(cd "$dir" && faketime '0999-04-14 10:00:00' "${binary[JUBL]}" --calendar=rules > /dev/null 2> err)
+expect_eq "$?" 0 "exit status"
+mkdir "$dir/preview"
+expect_eq "$("${binary[jubl-preview]}" --clear --calendar=rules 04-14-0999 "$dir/preview" | head -n 1)" \
+  "04-14-0999: Easter" "the preview's holiday"
+for format in asc ans rip; do
+  cmp -s "$dir/day.$format" "$dir/preview/JUBLDT.${format^^}" || fail "JUBL's day.$format differs from the preview's"
+done
 
 new_case jubl-run-to-full-device
 make_board

@@ -115,6 +115,17 @@ expect_eq "$status" 2 "exit status"
 expect_screen "$case_name" jubl-error-2
 ls "$dir"/day.* >/dev/null 2>&1 && fail "a bulletin file was written in 2021"
 expect_log 2 01-01-2021 5
+expect_eq "$(cat "$dir/.stderr")" 'JUBL: the built-in calendar ends with 2020; run JUBL --calendar=rules' "standard error"
+
+# A fifth digit of the year is refused by the rules too.
+new_case year-10000
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+start_in_tmux "$case_name" "$dir" faketime '10000-01-01 10:00:00' "$JUBL" --calendar=rules
+wait_for_end JUBL
+expect_eq "$status" 2 "exit status"
+expect_screen "$case_name" jubl-error-2
+ls "$dir"/day.* >/dev/null 2>&1 && fail "a bulletin file was written in 10000"
+expect_eq "$(cat "$dir/.stderr")" 'JUBL: the clock is past 9999: 01-01-10000' "standard error"
 
 # Nothing a hostile directory holds makes JUBL hang or run out of memory.
 for hostile in fifo-bulletin fifo-log endless-settings; do

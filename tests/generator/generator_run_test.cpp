@@ -118,11 +118,26 @@ TEST_F(GeneratorRunTest, UnreadableSettingsFailBeforeTheBox) {
   }
 }
 
-TEST_F(GeneratorRunTest, ARefusedYearTouchesNoFile) {
+struct RefusedClock {
+  const char* date;
+  Calendar calendar;
+  std::string causeLine;
+};
+
+const std::string tableEndsLine = "JUBL: the built-in calendar ends with 2020; run JUBL --calendar=rules\n";
+
+TEST_F(GeneratorRunTest, ARefusedYearTouchesNoFileAndNamesItsCause) {
   putFile("JUBLDT.DAT", allThreeSettings);
   putFile("Day.Ans", "old");
-  for (const char* date : {"01-01-2021", "07-08-9999"}) {
-    EXPECT_EQ(run(date), 2) << date;
+  const RefusedClock refused[] = {
+      {"01-01-2021", Calendar::Table, tableEndsLine},
+      {"07-08-9999", Calendar::Table, tableEndsLine},
+      {"01-01-10000", Calendar::Table, "JUBL: the clock is past 9999: 01-01-10000\n"},
+      {"01-01-10000", Calendar::Rules, "JUBL: the clock is past 9999: 01-01-10000\n"},
+  };
+  for (const auto& [date, calendar, causeLine] : refused) {
+    EXPECT_EQ(run(date, calendar), 2) << date;
+    EXPECT_EQ(diagnostics.str(), causeLine) << date;
     EXPECT_EQ(contentsOf("Day.Ans"), "old");
     EXPECT_FALSE(fs::exists("day.asc"));
     EXPECT_EQ(row(13).substr(2, 16), toCp437("■ Please wait..."));

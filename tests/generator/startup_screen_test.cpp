@@ -73,7 +73,8 @@ TEST(StartupScreen, MatchesTheBoxCellByCell) {
     for (int row = span.firstRow; row <= span.lastRow; ++row)
       for (int column = span.firstColumn; column <= span.lastColumn; ++column, ++cellsChecked) {
         const Cell& cell = screen.at(row, column);
-        EXPECT_EQ(cell.character, static_cast<unsigned char>(content[column - span.firstColumn])) << row << "," << column;
+        EXPECT_EQ(cell.character, static_cast<unsigned char>(content[column - span.firstColumn]))
+            << row << "," << column;
         EXPECT_EQ(foregroundOf(cell.attribute), span.foreground) << row << "," << column;
         EXPECT_EQ(backgroundOf(cell.attribute), 1) << row << "," << column;
       }

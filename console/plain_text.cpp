@@ -17,19 +17,18 @@ int lastNonBlankColumn(const Screen& screen, int row) {
 
 std::string screenAsPlainText(const Screen& screen, bool utf8) {
   std::string text;
-  std::string pendingLines;
-  for (int row = 1; row <= Screen::rows; ++row) {
+  for (int row = 1; row <= lastDrawnRow(screen); ++row) {
     const int last = lastNonBlankColumn(screen, row);
-    if (last == 0) {
-      pendingLines += plainTextLineEnd;
-      continue;
-    }
-    text += pendingLines;
-    pendingLines.clear();
     for (int column = 1; column <= last; ++column) text += terminalGlyph(screen.at(row, column).character, utf8);
     text += plainTextLineEnd;
   }
   return text;
+}
+
+int lastDrawnRow(const Screen& screen) {
+  for (int row = Screen::rows; row >= 1; --row)
+    if (lastNonBlankColumn(screen, row) != 0) return row;
+  return 0;
 }
 
 }  // namespace jubilaire

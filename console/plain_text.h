@@ -14,4 +14,7 @@ extern const std::string_view plainTextLineEnd;
 // no escape sequences, trailing blanks trimmed, ending with the last non-blank row.
 std::string screenAsPlainText(const Screen& screen, bool utf8);
 
+// The last row that shows a character; 0 for a blank screen.
+int lastDrawnRow(const Screen& screen);
+
 }  // namespace jubilaire

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -6,6 +7,7 @@
 #include "file_system.h"
 #include "generator_options.h"
 #include "generator_run.h"
+#include "plain_text.h"
 #include "program_arguments.h"
 #include "standard_descriptors.h"
 #include "terminal_display.h"
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;
   status = jubilaire::runGenerator(console, jubilaire::systemFiles(), clock, diagnostics, options->calendar);
+  // A cause on the terminal goes below the box, not over its border.
+  if (!diagnostics.view().empty())
+    console.locate(std::min(jubilaire::lastDrawnRow(console.screen()) + 1, jubilaire::Screen::rows), 1);
   display.finish(console.screen());
   std::cerr << diagnostics.str();
   return jubilaire::checkedOutput("JUBL", display.writeError(), std::cerr, status);

@@ -25,6 +25,8 @@ TEST(PlainText, TrimsBlanksAndEndsAtTheLastNonBlankRow) {
   EXPECT_EQ(screenAsPlainText(console.screen(), true), lines("\n  ■ Finished.\n\n←\n"));
   EXPECT_EQ(screenAsPlainText(console.screen(), false), lines("\n  \xFE Finished.\n\n?\n"));
   EXPECT_EQ(screenAsPlainText(Console().screen(), true), "");
+  EXPECT_EQ(lastDrawnRow(console.screen()), 4);
+  EXPECT_EQ(lastDrawnRow(Console().screen()), 0);
 }
 
 }  // namespace

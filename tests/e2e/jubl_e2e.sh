@@ -108,6 +108,14 @@ wait_for_end JUBL
 expect_eq "$status" 3 "exit status"
 expect_screen "$case_name" jubl-errors-dat-directory-on-terminal
 
+# The cause of an Error 1 on the terminal goes below the box.
+new_case missing-directory-on-terminal
+write_settings 'NOWHERE\day.ans' 'day.asc' 'day.rip' 'Y'
+start_in_tmux "$case_name" "$dir" bash -c 'exec 2>/dev/tty; exec faketime "$0" "$1"' '2020-03-03 10:00:00' "$JUBL"
+wait_for_end JUBL
+expect_eq "$status" 1 "exit status"
+expect_screen "$case_name" jubl-missing-directory-on-terminal
+
 new_case year-2021
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
 run_jubl '2021-01-01 00:00:05'

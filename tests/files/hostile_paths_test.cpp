@@ -72,8 +72,31 @@ void ownLink(const std::string& at) { fs::create_symlink("victim", at); }
 void foreignLink(const std::string& at) { plantForeignLink("victim", at); }
 void fifo(const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0666), 0); }
 void endlessDevice(const std::string& at) { fs::create_symlink("/dev/zero", at); }
+void nullDevice(const std::string& at) { fs::create_symlink("/dev/null", at); }
+
+// A directory that everyone may write, and that is not sticky.
+void openDirectory() {
+  fs::create_directory("shared");
+  fs::permissions("shared", fs::perms(0777));
+}
+void secondNameInOpenDirectory(const std::string&) {
+  openDirectory();
+  fs::create_hard_link("victim", "shared/ERRORS.DAT");
+}
+void ownLinkInOpenDirectory(const std::string&) {
+  openDirectory();
+  fs::create_symlink("../victim", "shared/JUBLDT.ASC");
+}
+// Root's own link, given a second name in a directory of another user's.
+void rootLinkInAnothersDirectory(const std::string&) {
+  fs::create_directory("mallory");
+  fs::create_symlink("../victim", "rootlink");
+  ASSERT_EQ(linkat(AT_FDCWD, "rootlink", AT_FDCWD, "mallory/JUBLDT.ASC", 0), 0);
+  ASSERT_EQ(chown("mallory", nobody, nobody), 0);
+}
 
 const std::string foreignLinkCause = ": a symbolic link of another owner, not followed";
+const std::string openDirectoryLinkCause = ": a symbolic link in a directory that others can write, not followed";
 
 const HostileCase hostileCases[] = {
     {"foreign link, bulletin", Operation::Replace, "JUBLDT.ASC", foreignLink, true, "JUBLDT.ASC" + foreignLinkCause,
@@ -98,6 +121,18 @@ const HostileCase hostileCases[] = {
      precious},
     {"endless device as settings", Operation::Read, "JUBLDT.DAT", endlessDevice, false,
      "JUBLDT.DAT: larger than 1 MiB, too large to be read", precious},
+    {"device, bulletin", Operation::Replace, "JUBLDT.ASC", endlessDevice, false, "JUBLDT.ASC: a device, not a file",
+     precious},
+    {"device, log", Operation::Append, "ERRORS.DAT", endlessDevice, false, "ERRORS.DAT: a device, not a file",
+     precious},
+    {"/dev/null, bulletin", Operation::Replace, "JUBLDT.ASC", nullDevice, false, "", precious},
+    {"/dev/null, log", Operation::Append, "ERRORS.DAT", nullDevice, false, "", precious},
+    {"second name in an open directory, log", Operation::Append, "SHARED\\ERRORS.DAT", secondNameInOpenDirectory, false,
+     "SHARED\\ERRORS.DAT (shared/ERRORS.DAT): has another name that others may have made", precious},
+    {"own link in an open directory", Operation::Replace, "SHARED\\JUBLDT.ASC", ownLinkInOpenDirectory, false,
+     "SHARED\\JUBLDT.ASC (shared/JUBLDT.ASC)" + openDirectoryLinkCause, precious},
+    {"root's link planted in another user's directory", Operation::Replace, "MALLORY\\JUBLDT.ASC",
+     rootLinkInAnothersDirectory, true, "MALLORY\\JUBLDT.ASC (mallory/JUBLDT.ASC)" + openDirectoryLinkCause, precious},
 };
 
 TEST(HostilePaths, NothingIsWrittenThroughAPlantedLinkAndNothingBlocks) {

@@ -59,7 +59,7 @@ int answer(const ProgramInfo& program, int result, std::ostream& out, std::ostre
   if (result == helpOption) {
     out << program.usage;
   } else {
-    out << versionLine(program.name) << '\n';
+    out << versionText(program.name);
   }
   return checkedOutput(program.name, out, err, 0);
 }
@@ -119,8 +119,11 @@ int checkedOutput(std::string_view program, int writeError, std::ostream& err, i
   return status == 0 ? 1 : status;
 }
 
-std::string versionLine(std::string_view program) {
-  return std::string(program) + " (Jubilaire " JUBILAIRE_VERSION ")";
+std::string versionText(std::string_view program) {
+  return std::string(program) + " (Jubilaire) " JUBILAIRE_VERSION
+                                "\n"
+                                "Copyright (C) 2026 The Jubilaire developers\n"
+                                "License MIT <https://opensource.org/licenses/MIT>: free software, with NO WARRANTY.\n";
 }
 
 std::vector<std::string> argumentsOf(int argc, char** argv) {

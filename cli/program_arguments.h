@@ -54,8 +54,9 @@ int checkedOutput(std::string_view program, std::ostream& out, std::ostream& err
 // errno of the failed write, 0 when every write went through.
 int checkedOutput(std::string_view program, int writeError, std::ostream& err, int status);
 
-// "NAME (Jubilaire 2.0)"
-std::string versionLine(std::string_view program);
+// What --version prints, in the GNU form: "NAME (Jubilaire) 2.0", then the
+// copyright and the licence.
+std::string versionText(std::string_view program);
 
 // The arguments of main() after the program's name.
 std::vector<std::string> argumentsOf(int argc, char** argv);

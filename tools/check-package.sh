@@ -20,9 +20,9 @@ grep -q -E '(^|, )libansilove1( |,|$)' <<<"$depends" ||
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"; dpkg -r jubilaire >/dev/null 2>&1 || true' EXIT
 dpkg -i "$deb"
-# --version does nothing but print its line: the directory stays empty.
+# --version does nothing but print its lines: the directory stays empty.
 shown=$(cd "$scratch" && jubl --version) || { echo "FAIL: jubl --version exited with $?"; exit 1; }
-[ "$(wc -l <<<"$shown")" = 1 ] && grep -q "Jubilaire $version" <<<"$shown" ||
+[ "$(head -n 1 <<<"$shown")" = "JUBL (Jubilaire) $version" ] ||
   { echo "FAIL: jubl --version printed: $shown"; exit 1; }
 [ -z "$(ls -A "$scratch")" ] || { echo "FAIL: jubl --version wrote $(ls -A "$scratch")"; exit 1; }
 page=$(man -w jubl) && [ "$page" -ef /usr/share/man/man1/jubl.1.gz ] ||

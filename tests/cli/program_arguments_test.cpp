@@ -58,7 +58,10 @@ TEST(ReadCommandLine, AnswersHelpAndVersion) {
   for (const char* version : {"--version", "-V"}) {
     const Outcome outcome = read({version});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "PROG (Jubilaire 2.0)\n");
+    EXPECT_EQ(outcome.out,
+              "PROG (Jubilaire) 2.0\n"
+              "Copyright (C) 2026 The Jubilaire developers\n"
+              "License MIT <https://opensource.org/licenses/MIT>: free software, with NO WARRANTY.\n");
     EXPECT_EQ(outcome.err, "");
   }
 }

@@ -41,9 +41,10 @@ for name in JUBL JUBLCFG jubl-preview; do
   done
   run "$name" --version
   expect_eq "$status" 0 "exit status"
-  expect_eq "$out" "$name (Jubilaire 2.0)" "standard output"
+  expect_eq "$(head -n 1 <<< "$out")" "$name (Jubilaire) 2.0" "version line"
+  expect_eq "$(sed -n 2p <<< "$out")" "Copyright (C) 2026 The Jubilaire developers" "copyright line"
   run "$name" -V
-  expect_eq "$out" "$name (Jubilaire 2.0)" "standard output"
+  expect_eq "$(head -n 1 <<< "$out")" "$name (Jubilaire) 2.0" "version line"
   run "$name" --foo
   expect_eq "$status" "${usage_status[$name]}" "exit status"
   expect_eq "$out" "" "standard output"
@@ -76,7 +77,7 @@ expect_eq "$(wc -l <<< "$err")" 1 "lines on standard error"
 # The installed lower-case names are links to the same programs.
 new_case lower-case
 ln -s "${binary[JUBL]}" "$dir/jubl"
-expect_eq "$("$dir/jubl" --version)" "JUBL (Jubilaire 2.0)" "jubl --version"
+expect_eq "$("$dir/jubl" --version | head -n 1)" "JUBL (Jubilaire) 2.0" "jubl --version"
 
 new_case preview-list-to-full-device
 "${binary[jubl-preview]}" --list 2019 > /dev/full 2> "$dir/err"

@@ -15,7 +15,7 @@
 #include "program_arguments.h"
 #include "settings.h"
 #include "terminal_display.h"
-#include "terminal_io.h"
+#include "terminal_port.h"
 #include "terminal_session.h"
 
 namespace jubilaire {

@@ -2,7 +2,7 @@
 #include "file_system.h"
 #include "program_arguments.h"
 #include "standard_descriptors.h"
-#include "terminal_io.h"
+#include "terminal_port.h"
 
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "key.h"
@@ -25,5 +27,11 @@ class BreakKey : public std::runtime_error {
  public:
   BreakKey() : std::runtime_error("Ctrl-C pressed") {}
 };
+
+// The key presses of a terminal, or of a script of key bytes when the input is
+// not a terminal. While a session lasts, `onRedraw` runs when a read waits and
+// the terminal needs the whole screen drawn again (a resize, or a return from a
+// stop). Ctrl-C throws BreakKey, the end of the input EndOfInput.
+std::unique_ptr<KeySource> openSessionKeys(int inputFd, std::function<void()> onRedraw);
 
 }  // namespace jubilaire

@@ -1,11 +1,8 @@
 #include "terminal_display.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "plain_text.h"
 
@@ -32,33 +29,22 @@ bool isCp437Locale(std::string_view locale) {
   return charset == "ibm437" || charset == "cp437" || charset == "ibm-437";
 }
 
-bool localeIsUtf8() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return !isCp437Locale(value);
-  }
-  return true;
-}
-
-bool dumbTerminal() {
-  const char* term = std::getenv("TERM");
-  return term && std::string_view(term) == "dumb";
-}
-
 bool terminalHolds(int fd, int columns, int rows) {
   const std::optional<TerminalSize> size = terminalSize(fd);
   return !size || (size->columns >= columns && size->rows >= rows);
 }
 
 bool canDrawWholeScreen(int fd) {
-  return isatty(fd) == 1 && !dumbTerminal() && terminalHolds(fd, Screen::columns, Screen::rows);
+  return isTerminal(fd) && !dumbTerminal() && terminalHolds(fd, Screen::columns, Screen::rows);
 }
 
-TerminalDisplay::TerminalDisplay(int outputFd, bool drawn)
-    : fd_(outputFd), terminal_(drawn), utf8_(localeIsUtf8()), renderer_(utf8_) {}
+TerminalDisplay::TerminalDisplay(std::unique_ptr<TerminalPort> port)
+    : port_(std::move(port)), terminal_(port_->drawn()), utf8_(localeIsUtf8()), renderer_(utf8_) {}
 
 void TerminalDisplay::present(const Screen& screen) {
-  if (terminal_) send(renderer_.render(screen));
+  if (!terminal_) return;
+  if (Display* cells = port_->cellDisplay()) return cells->present(screen);
+  send(renderer_.render(screen));
 }
 
 void TerminalDisplay::beep() {
@@ -66,25 +52,20 @@ void TerminalDisplay::beep() {
 }
 
 void TerminalDisplay::finish(const Screen& screen) {
-  if (terminal_) {
-    send(renderer_.render(screen) + "\033[0m");
+  if (!terminal_) return send(screenAsPlainText(screen, utf8_));
+  if (Display* cells = port_->cellDisplay()) {
+    cells->present(screen);
   } else {
-    send(screenAsPlainText(screen, utf8_));
+    send(renderer_.render(screen) + "\033[0m");
   }
+  port_->finish();
 }
 
 // The display never stops the program: what cannot be written is dropped, and
 // the failure kept for the program to report at its end.
 void TerminalDisplay::send(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd_, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (writeError_ == 0) writeError_ = written < 0 ? errno : EIO;
-      return;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
+  const int error = port_->write(bytes);
+  if (writeError_ == 0) writeError_ = error;
 }
 
 }  // namespace jubilaire

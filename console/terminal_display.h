@@ -1,21 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "console.h"
 #include "renderer.h"
-#include "terminal_io.h"
+#include "terminal_port.h"
 
 namespace jubilaire {
 
-// Shows the console on an output descriptor. On a terminal every present sends
-// only what changed; elsewhere (a board's nightly event writing to a log) nothing
-// is sent until finish, which writes the last screen as plain text.
+// Shows the console on an output. On a terminal every present sends only what
+// changed; elsewhere (a board's nightly event writing to a log) nothing is sent
+// until finish, which writes the last screen as plain text.
 class TerminalDisplay : public Display {
  public:
   // `drawn` false writes the last screen as plain text on a terminal too.
-  explicit TerminalDisplay(int outputFd, bool drawn);
+  TerminalDisplay(int outputFd, bool drawn) : TerminalDisplay(openTerminalPort(outputFd, drawn)) {}
   explicit TerminalDisplay(int outputFd) : TerminalDisplay(outputFd, jubilaire::isTerminal(outputFd)) {}
+  explicit TerminalDisplay(std::unique_ptr<TerminalPort> port);
 
   void present(const Screen& screen) override;
   void beep() override;
@@ -30,7 +32,7 @@ class TerminalDisplay : public Display {
   void send(std::string_view bytes);
 
  private:
-  int fd_;
+  std::unique_ptr<TerminalPort> port_;
   bool terminal_;
   bool utf8_;
   Renderer renderer_;
@@ -41,12 +43,14 @@ class TerminalDisplay : public Display {
 // its character set.
 bool isCp437Locale(std::string_view locale);
 
-// Whether the programs write UTF-8 glyphs: yes, unless the locale that sets the
-// character set (the first of LC_ALL, LC_CTYPE and LANG that is not empty) is a
-// code page 437 one, which takes the raw bytes.
+// Whether the programs write UTF-8 glyphs. On POSIX yes, unless the locale that
+// sets the character set (the first of LC_ALL, LC_CTYPE and LANG that is not
+// empty) is a code page 437 one, which takes the raw bytes; a Windows console
+// is written in UTF-16, converted from UTF-8, and other outputs get UTF-8.
 bool localeIsUtf8();
 
-// TERM=dumb: a terminal that cannot place the cursor or show colours.
+// TERM=dumb: a terminal that cannot place the cursor or show colours. A Windows
+// console always can.
 bool dumbTerminal();
 
 // Whether the terminal on `fd` has at least these columns and rows; one that

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "terminal_io.h"
 #include "terminal_modes.h"
+#include "terminal_port.h"
 
 namespace jubilaire {
 namespace {

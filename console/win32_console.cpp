@@ -132,11 +132,14 @@ void restoreInput() {
 
 void setInterruptionRestore(std::string restore) { saved.interruptionRestore = std::move(restore); }
 
-// A console is written in UTF-16, so the glyphs need no change of its code page.
-DWORD writeToConsole(HANDLE console, std::string_view utf8) {
+std::wstring utf16Of(std::string_view utf8) {
   const int size = static_cast<int>(utf8.size());
   std::wstring text(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), static_cast<int>(text.size()));
+  return text;
+}
+
+DWORD writeToConsole(HANDLE console, std::wstring_view text) {
   std::wstring_view rest = text;
   while (!rest.empty()) {
     DWORD written = 0;
@@ -149,7 +152,7 @@ DWORD writeToConsole(HANDLE console, std::string_view utf8) {
 }
 
 DWORD writeAll(HANDLE handle, std::string_view bytes) {
-  if (isConsole(handle)) return writeToConsole(handle, bytes);
+  if (isConsole(handle)) return writeToConsole(handle, utf16Of(bytes));
   while (!bytes.empty()) {
     DWORD written = 0;
     const DWORD size = bytes.size() > 65536 ? 65536 : static_cast<DWORD>(bytes.size());

@@ -30,6 +30,11 @@ void restoreInput();
 // restoreAtInterruption, from the first use on that of no session.
 void setInterruptionRestore(std::string restore);
 
+// A console is written in UTF-16, so the glyphs need no change of its code page.
+std::wstring utf16Of(std::string_view utf8);
+// Writes all of `text` to a console; the error of a write that failed, or 0.
+DWORD writeToConsole(HANDLE console, std::wstring_view text);
+
 // Writes all of `bytes`, UTF-8 text to a console; the error of a write that
 // failed, after which the rest is dropped, or 0.
 DWORD writeAll(HANDLE handle, std::string_view bytes);

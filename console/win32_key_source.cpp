@@ -8,6 +8,7 @@
 
 #include "console_key_map.h"
 #include "key_source.h"
+#include "win32_console.h"
 
 namespace jubilaire {
 namespace {
@@ -98,6 +99,12 @@ void ScriptKeySource::readBytes() {
   }
   const std::vector<Key> keys = decoder_.feed(std::string_view(bytes, count));
   keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+std::unique_ptr<KeySource> openSessionKeys(int inputFd, std::function<void()> onRedraw) {
+  const HANDLE input = win32::handleOf(inputFd);
+  if (win32::isConsole(input)) return std::make_unique<ConsoleKeySource>(input, std::move(onRedraw));
+  return std::make_unique<ScriptKeySource>(input);
 }
 
 }  // namespace jubilaire

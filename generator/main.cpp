@@ -11,7 +11,7 @@
 #include "program_arguments.h"
 #include "standard_descriptors.h"
 #include "terminal_display.h"
-#include "terminal_io.h"
+#include "terminal_port.h"
 
 int main(int argc, char** argv) {
   jubilaire::openStandardDescriptors();

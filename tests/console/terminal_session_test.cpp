@@ -12,7 +12,7 @@
 #include <csignal>
 #include <string>
 
-#include "terminal_io.h"
+#include "key_source.h"
 
 namespace jubilaire {
 namespace {

@@ -3,7 +3,7 @@
 #include "ansi_interpreter.h"
 #include "console.h"
 #include "terminal_display.h"
-#include "terminal_io.h"
+#include "terminal_port.h"
 #include "terminal_session.h"
 
 namespace jubilaire {

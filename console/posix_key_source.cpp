@@ -1,4 +1,4 @@
-#include "fd_key_source.h"
+#include "posix_key_source.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -103,6 +103,11 @@ void FdKeySource::take(const std::vector<Key>& keys) {
 
 std::chrono::milliseconds FdKeySource::idle() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastBytes_);
+}
+
+std::unique_ptr<KeySource> openSessionKeys(int inputFd, std::function<void()> onRedraw) {
+  const TypeAhead typeAhead = isatty(inputFd) == 1 ? TypeAhead::Waiting : TypeAhead::InTurn;
+  return std::make_unique<FdKeySource>(inputFd, typeAhead, redrawFd(), std::move(onRedraw));
 }
 
 }  // namespace jubilaire

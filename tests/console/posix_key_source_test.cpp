@@ -1,4 +1,4 @@
-#include "fd_key_source.h"
+#include "posix_key_source.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -34,6 +34,11 @@ Key taken(std::deque<Key>& keys) {
 
 }  // namespace
 
+std::optional<Key> pcKeyOf(const KEY_EVENT_RECORD& record) {
+  if (!record.bKeyDown) return std::nullopt;
+  return pcKeyOf(keyEventOf(record));
+}
+
 ConsoleKeySource::ConsoleKeySource(HANDLE input, std::function<void()> onResize)
     : input_(input), onResize_(std::move(onResize)) {}
 
@@ -56,8 +61,8 @@ void ConsoleKeySource::readEvents() {
   for (DWORD i = 0; i < count; ++i) {
     const INPUT_RECORD& record = records[i];
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT && onResize_) onResize_();
-    if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
-    const std::optional<Key> key = pcKeyOf(keyEventOf(record.Event.KeyEvent));
+    if (record.EventType != KEY_EVENT) continue;
+    const std::optional<Key> key = pcKeyOf(record.Event.KeyEvent);
     if (!key) continue;
     for (WORD repeat = 0; repeat < record.Event.KeyEvent.wRepeatCount; ++repeat) keys_.push_back(*key);
   }

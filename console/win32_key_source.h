@@ -4,11 +4,17 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "console.h"
 #include "key_decoder.h"
 
 namespace jubilaire {
+
+// The PC key press of a console's key event, as the key decoder gives it for
+// the same key on a terminal; nullopt for a key going up and for keys that have
+// no PC key code here.
+std::optional<Key> pcKeyOf(const KEY_EVENT_RECORD& record);
 
 // Key presses typed on a Windows console, read as its input events; a change of
 // the window's size calls `onResize`.

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "ansi_interpreter.h"
+#include "calendar.h"
+#include "console.h"
+#include "editor_run.h"
+#include "holiday_table.h"
+#include "scripted_console.h"
+#include "startup_screen.h"
+#include "terminal_display.h"
+#include "win32_terminal_port.h"
+
+namespace jubilaire {
+namespace {
+
+// A Windows 10 console with virtual terminal processing, as far as the display
+// sees it: everything it is written, in UTF-16.
+class RecordingConsole : public ConsoleWriter {
+ public:
+  explicit RecordingConsole(std::wstring& received) : received_(received) {}
+  DWORD write(std::wstring_view text) override {
+    received_ += text;
+    return 0;
+  }
+
+ private:
+  std::wstring& received_;
+};
+
+// A terminal as the POSIX side writes to one: the display's bytes as they are.
+class RecordingTerminal : public TerminalPort {
+ public:
+  explicit RecordingTerminal(std::string& sent) : sent_(sent) {}
+  bool drawn() const override { return true; }
+  int write(std::string_view bytes) override {
+    sent_ += bytes;
+    return 0;
+  }
+
+ private:
+  std::string& sent_;
+};
+
+// The terminal's bytes of what a console was written.
+std::string utf8Of(std::wstring_view text) {
+  const int size = static_cast<int>(text.size());
+  std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+  return bytes;
+}
+
+// What a program draws, from its first frame to the screen it ends with.
+struct Frames {
+  const char* name;
+  std::function<void(Console&)> draw;
+};
+
+const Frames programs[] = {
+    {"TheForm",
+     [](Console& console) {
+       runEditor(
+           console, [](const Settings&) {}, std::chrono::milliseconds(0));
+     }},
+    {"TheStartUpBox",
+     [](Console& console) {
+       showStartupScreen(console);
+       console.present();
+       showStatusLines(console, Settings{"C:\\BBS\\JUBLDT.ANS", "C:\\BBS\\JUBLDT.ASC", "", "Y"});
+       console.present();
+     }},
+    {"AShownBulletin",
+     [](Console& console) {
+       std::string ansi;
+       for (const std::string& line : findHoliday("07-01-2020")->bulletin(2020).lines.ansiLines) ansi += line + "\r\n";
+       AnsiInterpreter(console).feed(ansi);
+       console.present();
+     }},
+};
+
+// Draws the frames on a display over `port`, with the form's keys, and ends.
+void drawOn(std::unique_ptr<TerminalPort> port, const Frames& frames) {
+  TerminalDisplay display(std::move(port));
+  ScriptedKeys keys(oneByOne(Batch{enterKey, enterKey, enterKey, enterKey} + typed("y")));
+  Console console(&display, &keys);
+  frames.draw(console);
+  display.finish(console.screen());
+}
+
+void PrintTo(const Frames& frames, std::ostream* out) { *out << frames.name; }
+
+class VirtualTerminalPath : public testing::TestWithParam<Frames> {};
+
+TEST_P(VirtualTerminalPath, ReceivesWhatThePosixRendererSends) {
+  std::wstring received;
+  std::string sent;
+  drawOn(std::make_unique<VirtualTerminalPort>(std::make_unique<RecordingConsole>(received)), GetParam());
+  drawOn(std::make_unique<RecordingTerminal>(sent), GetParam());
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(sent.ends_with("\033[0m"));
+  EXPECT_EQ(utf8Of(received), sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, VirtualTerminalPath, testing::ValuesIn(programs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace jubilaire

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <streambuf>
 
 #include "native_switches.h"
 
@@ -53,6 +55,16 @@ std::string refusal(const ProgramInfo& program, int result, std::string_view las
   if (optopt == 0) return "unknown option '" + std::string(lastWord.substr(0, lastWord.find('='))) + "'";
   return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
 }
+
+class ClosedOutputBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  int sync() override {
+    errno = EBADF;
+    return -1;
+  }
+};
 
 // Answers --help or --version; the exit status after it.
 int answer(const ProgramInfo& program, int result, std::ostream& out, std::ostream& err) {
@@ -117,6 +129,11 @@ int checkedOutput(std::string_view program, int writeError, std::ostream& err, i
   if (writeError == 0) return status;
   err << program << ": standard output: " << std::strerror(writeError) << '\n';
   return status == 0 ? 1 : status;
+}
+
+void failStandardOutput() {
+  static ClosedOutputBuffer closed;
+  std::cout.rdbuf(&closed);
 }
 
 std::string versionText(std::string_view program) {

@@ -54,6 +54,11 @@ int checkedOutput(std::string_view program, std::ostream& out, std::ostream& err
 // errno of the failed write, 0 when every write went through.
 int checkedOutput(std::string_view program, int writeError, std::ostream& err, int status);
 
+// For a standard output that was closed when the program started (a stand-in
+// leads nowhere now): what is written to std::cout then fails at its flush as a
+// write to a closed descriptor does, so that --help and --version report it.
+void failStandardOutput();
+
 // What --version prints, in the GNU form: "NAME (Jubilaire) 2.0", then the
 // copyright and the licence.
 std::string versionText(std::string_view program);

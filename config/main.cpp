@@ -5,7 +5,7 @@
 #include "terminal_port.h"
 
 int main(int argc, char** argv) {
-  jubilaire::openStandardDescriptors();
+  if (!jubilaire::openStandardDescriptors()) jubilaire::failStandardOutput();
   jubilaire::reportBrokenPipes();
   jubilaire::reportFileSizeLimits();
   return jubilaire::runJublcfg(jubilaire::argumentsOf(argc, argv), jubilaire::standardInput, jubilaire::standardOutput);

@@ -14,7 +14,7 @@
 #include "terminal_port.h"
 
 int main(int argc, char** argv) {
-  jubilaire::openStandardDescriptors();
+  if (!jubilaire::openStandardDescriptors()) jubilaire::failStandardOutput();
   jubilaire::reportBrokenPipes();
   jubilaire::reportFileSizeLimits();
   int status = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command lines of JUBL, JUBLCFG and jubl-preview: --help, -h, --version and a
 # wrong option answer at once and leave a board's directory exactly as it was;
-# a failed write to standard output is reported.
+# a failed write to standard output, or one closed from the start, is reported.
 # Usage: command_line_e2e.sh JUBL JUBLCFG JUBL-PREVIEW
 set -u
 declare -A binary=([JUBL]=$(realpath "$1") [JUBLCFG]=$(realpath "$2") [jubl-preview]=$(realpath "$3"))
@@ -54,6 +54,14 @@ for name in JUBL JUBLCFG jubl-preview; do
   "${binary[$name]}" --help > /dev/full 2> "$dir/err"
   expect_eq "$?" 1 "exit status"
   expect_eq "$(cat "$dir/err")" "$name: standard output: No space left on device" "standard error"
+
+  # A standard output closed from the start is a failed write too.
+  for answer in --help --version; do
+    new_case "$name-$answer-to-closed-output"
+    "${binary[$name]}" "$answer" >&- 2> "$dir/err"
+    expect_eq "$?" 1 "exit status"
+    expect_eq "$(cat "$dir/err")" "$name: standard output: Bad file descriptor" "standard error"
+  done
 
   # A reader gone before the program writes: a message, not a silent SIGPIPE.
   new_case "$name-version-to-closed-pipe"

@@ -6,7 +6,7 @@
 #include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
-  jubilaire::openStandardDescriptors();
+  if (!jubilaire::openStandardDescriptors()) jubilaire::failStandardOutput();
   jubilaire::reportBrokenPipes();
   jubilaire::reportFileSizeLimits();
   return jubilaire::runPreview(jubilaire::argumentsOf(argc, argv), std::cout, std::cerr);

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "file_system.h"
-#include "scratch_directory.h"
+#include "scratch_files.h"
 
 namespace jubilaire {
 namespace {
@@ -37,50 +37,50 @@ TEST(WriteNoHolidayBulletins, WritesTheDateInEachFormat) {
   const std::string prologue = "\033[40m\033[2J\033[H\r\n";
   const std::string reset = "!|1\0330000$SBAROFF$|1K|*|W00\r\n";
   for (const char* clearScreen : {"Y", "y", "N", "n", "", "Yes"}) {
-    ScratchDirectory scratch;
-    writeNoHolidayBulletins(systemFiles(), allThree(clearScreen), clock);
+    ScratchFiles scratch;
+    writeNoHolidayBulletins(scratch.files(), allThree(clearScreen), clock);
     const bool clears = clearScreen == std::string("Y") || clearScreen == std::string("y");
-    EXPECT_EQ(contentsOf("Day.Asc"), ascii) << clearScreen;
-    EXPECT_EQ(contentsOf("Day.Ans"), clears ? prologue + ansi : ansi) << clearScreen;
-    EXPECT_EQ(contentsOf("Day.Rip"), clears ? reset + rip : rip) << clearScreen;
-    EXPECT_EQ(fs::file_size("Day.Asc"), 44u);
-    EXPECT_EQ(fs::file_size("Day.Ans"), clears ? 65u : 51u);
-    EXPECT_EQ(fs::file_size("Day.Rip"), clears ? 109u : 81u);
+    EXPECT_EQ(contentsOf(scratch / "Day.Asc"), ascii) << clearScreen;
+    EXPECT_EQ(contentsOf(scratch / "Day.Ans"), clears ? prologue + ansi : ansi) << clearScreen;
+    EXPECT_EQ(contentsOf(scratch / "Day.Rip"), clears ? reset + rip : rip) << clearScreen;
+    EXPECT_EQ(fs::file_size(scratch / "Day.Asc"), 44u);
+    EXPECT_EQ(fs::file_size(scratch / "Day.Ans"), clears ? 65u : 51u);
+    EXPECT_EQ(fs::file_size(scratch / "Day.Rip"), clears ? 109u : 81u);
   }
 }
 
 TEST(WriteHolidayBulletins, WritesEachConfiguredFormatWithItsFirstLine) {
-  ScratchDirectory scratch;
-  writeHolidayBulletins(systemFiles(), fixture, allThree("Y"));
-  EXPECT_EQ(contentsOf("Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
-  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[1;31mansi\033[0m\r\n");
-  EXPECT_EQ(contentsOf("Day.Rip"), "!|1\0330000$SBAROFF$|1K|*|W00\r\n!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
-  writeHolidayBulletins(systemFiles(), fixture, allThree("N"));
-  EXPECT_EQ(contentsOf("Day.Ans"), "\033[1;31mansi\033[0m\r\n");
-  EXPECT_EQ(contentsOf("Day.Rip"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
+  ScratchFiles scratch;
+  writeHolidayBulletins(scratch.files(), fixture, allThree("Y"));
+  EXPECT_EQ(contentsOf(scratch / "Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
+  EXPECT_EQ(contentsOf(scratch / "Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[1;31mansi\033[0m\r\n");
+  EXPECT_EQ(contentsOf(scratch / "Day.Rip"), "!|1\0330000$SBAROFF$|1K|*|W00\r\n!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
+  writeHolidayBulletins(scratch.files(), fixture, allThree("N"));
+  EXPECT_EQ(contentsOf(scratch / "Day.Ans"), "\033[1;31mansi\033[0m\r\n");
+  EXPECT_EQ(contentsOf(scratch / "Day.Rip"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
 }
 
 // Rows placed by cursor positioning are drawn one row lower below the prologue.
 TEST(WriteHolidayBulletins, ThePrologueTakesTheLinesDrawnBelowIt) {
   const HolidayBulletin packed = {{"ascii"}, {"\033[2;1Hansi"}, {"!|#|#|#"}, {"\033[3;1Hansi"}};
-  ScratchDirectory scratch;
-  writeHolidayBulletins(systemFiles(), packed, allThree("y"));
-  EXPECT_EQ(contentsOf("Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[3;1Hansi\r\n");
-  writeHolidayBulletins(systemFiles(), packed, allThree("N"));
-  EXPECT_EQ(contentsOf("Day.Ans"), "\033[2;1Hansi\r\n");
-  EXPECT_EQ(contentsOf("Day.Asc"), "ascii\r\n");
+  ScratchFiles scratch;
+  writeHolidayBulletins(scratch.files(), packed, allThree("y"));
+  EXPECT_EQ(contentsOf(scratch / "Day.Ans"), "\033[40m\033[2J\033[H\r\n\033[3;1Hansi\r\n");
+  writeHolidayBulletins(scratch.files(), packed, allThree("N"));
+  EXPECT_EQ(contentsOf(scratch / "Day.Ans"), "\033[2;1Hansi\r\n");
+  EXPECT_EQ(contentsOf(scratch / "Day.Asc"), "ascii\r\n");
 }
 
 TEST(WriteHolidayBulletins, SkipsEmptyPathsAndWritesInOrder) {
-  ScratchDirectory scratch;
-  writeHolidayBulletins(systemFiles(), fixture, {"", "", "", "Y"});
+  ScratchFiles scratch;
+  writeHolidayBulletins(scratch.files(), fixture, {"", "", "", "Y"});
   EXPECT_TRUE(fs::is_empty(scratch.path()));
-  writeHolidayBulletins(systemFiles(), fixture, {"Day.Ans", "Day.Asc", "", "Y"});
-  EXPECT_TRUE(fs::exists("Day.Ans"));
-  EXPECT_TRUE(fs::exists("Day.Asc"));
-  EXPECT_FALSE(fs::exists("Day.Rip"));
-  writeHolidayBulletins(systemFiles(), fixture, {"Same", "Same", "Same", ""});
-  EXPECT_EQ(contentsOf("Same"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
+  writeHolidayBulletins(scratch.files(), fixture, {"Day.Ans", "Day.Asc", "", "Y"});
+  EXPECT_TRUE(fs::exists(scratch / "Day.Ans"));
+  EXPECT_TRUE(fs::exists(scratch / "Day.Asc"));
+  EXPECT_FALSE(fs::exists(scratch / "Day.Rip"));
+  writeHolidayBulletins(scratch.files(), fixture, {"Same", "Same", "Same", ""});
+  EXPECT_EQ(contentsOf(scratch / "Same"), "!|c0F|@0101rip\\\r\n rest|#|#|#\r\n");
 }
 
 TEST(WriteHolidayBulletins, AFailureKeepsTheOldFileAndWritesNothingAfterIt) {
@@ -89,14 +89,14 @@ TEST(WriteHolidayBulletins, AFailureKeepsTheOldFileAndWritesNothingAfterIt) {
       {{"NoSuchDir\\Day.Ans", "Day.Asc", "Day.Rip", "Y"}, nullptr},
   };
   for (const auto& [settings, readOnlyFile] : cases) {
-    ScratchDirectory scratch;
-    putFile("Day.Ans", "old ansi");
-    putFile("Day.Rip", "old rip");
-    if (readOnlyFile) fs::permissions(readOnlyFile, fs::perms(0444));
-    EXPECT_THROW(writeHolidayBulletins(systemFiles(), fixture, settings), FileError) << settings.ansiFile;
-    EXPECT_EQ(contentsOf("Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
-    EXPECT_EQ(contentsOf("Day.Ans"), "old ansi");
-    EXPECT_EQ(contentsOf("Day.Rip"), "old rip");
+    ScratchFiles scratch;
+    putFile(scratch / "Day.Ans", "old ansi");
+    putFile(scratch / "Day.Rip", "old rip");
+    if (readOnlyFile) fs::permissions(scratch / readOnlyFile, fs::perms(0444));
+    EXPECT_THROW(writeHolidayBulletins(scratch.files(), fixture, settings), FileError) << settings.ansiFile;
+    EXPECT_EQ(contentsOf(scratch / "Day.Asc"), "  ascii \xdb one\r\nascii two\r\n");
+    EXPECT_EQ(contentsOf(scratch / "Day.Ans"), "old ansi");
+    EXPECT_EQ(contentsOf(scratch / "Day.Rip"), "old rip");
   }
 }
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "scratch_directory.h"
+#include "scratch_files.h"
 #include "screen_text.h"
 
 namespace jubilaire {
@@ -45,13 +45,13 @@ TEST(ErrorLog, ShowsTheLineAndAppendsTheEntryEachTime) {
        "Error 2 - Jubilaire only makes bulletins up to the year 2020. See ERRORS.DAT.", errorTwoEntry, 2},
   };
   for (const KindCase& c : cases) {
-    ScratchDirectory scratch;
-    putFile("ERRORS.DAT", "earlier\r\n");
+    ScratchFiles scratch;
+    putFile(scratch / "ERRORS.DAT", "earlier\r\n");
     Console console;
     console.setColor(3, 1);
     const FixedClock clock(c.date, c.time);
     std::ostringstream diagnostics;
-    ErrorLog log(console, systemFiles(), clock, diagnostics);
+    ErrorLog log(console, scratch.files(), clock, diagnostics);
     EXPECT_EQ(log.handleFailure(c.errorKind), c.exitStatus);
     EXPECT_EQ(rowText(console.screen(), 18), "  " + c.screenLine + std::string(78 - c.screenLine.size(), ' '));
     EXPECT_EQ(console.screen().at(18, 3).attribute, 0x1C);
@@ -60,18 +60,18 @@ TEST(ErrorLog, ShowsTheLineAndAppendsTheEntryEachTime) {
     EXPECT_EQ(console.screen().cursorColumn, 1);
     EXPECT_EQ(console.attribute(), 0x07);
     EXPECT_EQ(log.handleFailure(c.errorKind), c.exitStatus);
-    EXPECT_EQ(contentsOf("ERRORS.DAT"), "earlier\r\n" + c.entry + c.entry);
+    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT"), "earlier\r\n" + c.entry + c.entry);
     EXPECT_EQ(diagnostics.str(), "");
   }
 }
 
 TEST(ErrorLog, ALogThatCannotBeWrittenIsStatusThreeAndSaidOnStandardError) {
-  ScratchDirectory scratch;
-  std::filesystem::create_directory("ERRORS.DAT");
+  ScratchFiles scratch;
+  std::filesystem::create_directory(scratch / "ERRORS.DAT");
   Console console;
   const FixedClock clock("12-31-2020", "23:59:58");
   std::ostringstream diagnostics;
-  EXPECT_EQ(ErrorLog(console, systemFiles(), clock, diagnostics).handleFailure(FailureKind::RunTime), 3);
+  EXPECT_EQ(ErrorLog(console, scratch.files(), clock, diagnostics).handleFailure(FailureKind::RunTime), 3);
   EXPECT_EQ(diagnostics.str(), "JUBL: the failure could not be logged: ERRORS.DAT: Is a directory\n");
   EXPECT_EQ(console.screen().at(18, 3).character, 'E');
   EXPECT_EQ(console.attribute(), 0x07);
@@ -86,13 +86,13 @@ TEST(ErrorLog, AnEntryStartsOnALineOfItsOwn) {
       {"", ""},
   };
   for (const auto& [before, kept] : cases) {
-    ScratchDirectory scratch;
-    putFile("ERRORS.DAT", before);
+    ScratchFiles scratch;
+    putFile(scratch / "ERRORS.DAT", before);
     Console console;
     const FixedClock clock("12-31-2020", "23:59:58");
     std::ostringstream diagnostics;
-    EXPECT_EQ(ErrorLog(console, systemFiles(), clock, diagnostics).handleFailure(FailureKind::RunTime), 1);
-    EXPECT_EQ(contentsOf("ERRORS.DAT"), kept + errorOneEntry);
+    EXPECT_EQ(ErrorLog(console, scratch.files(), clock, diagnostics).handleFailure(FailureKind::RunTime), 1);
+    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT"), kept + errorOneEntry);
   }
 }
 

@@ -12,7 +12,7 @@
 #include "all_bulletins.h"
 #include "calendar.h"
 #include "cp437.h"
-#include "scratch_directory.h"
+#include "scratch_files.h"
 #include "screen_text.h"
 
 namespace jubilaire {
@@ -34,14 +34,14 @@ class GeneratorRunTest : public ::testing::Test {
     const FixedClock clock(date, "06:30:00");
     console = Console();
     diagnostics.str("");
-    return runGenerator(console, systemFiles(), clock, diagnostics, calendar);
+    return runGenerator(console, scratch.files(), clock, diagnostics, calendar);
   }
   std::string row(int number) const { return rowText(console.screen(), number); }
   unsigned char attributeAt(int rowNumber, int column) const {
     return console.screen().at(rowNumber, column).attribute;
   }
 
-  ScratchDirectory scratch;
+  ScratchFiles scratch;
   Console console;
   std::ostringstream diagnostics;
 };
@@ -65,25 +65,26 @@ TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
       {"07-01-1867", "canada-day"},
   };
   for (const auto& day : movableHolidayDates()) days.push_back(day);
-  putFile("JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
   for (const auto& [date, holiday] : days) {
     ASSERT_EQ(run(date.c_str()), 0) << date;
     const HolidayBulletin& bulletin = *bulletins.at(holiday);
-    EXPECT_EQ(contentsOf("day.asc"), fileOf("", bulletin.asciiLines)) << date;
-    EXPECT_EQ(contentsOf("Day.Ans"), fileOf("\033[40m\033[2J\033[H", bulletin.ansiLinesBelowPrologue)) << date;
-    EXPECT_EQ(contentsOf("Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
+    EXPECT_EQ(contentsOf(scratch / "day.asc"), fileOf("", bulletin.asciiLines)) << date;
+    EXPECT_EQ(contentsOf(scratch / "Day.Ans"), fileOf("\033[40m\033[2J\033[H", bulletin.ansiLinesBelowPrologue))
+        << date;
+    EXPECT_EQ(contentsOf(scratch / "Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
   }
-  EXPECT_FALSE(fs::exists("ERRORS.DAT"));
+  EXPECT_FALSE(fs::exists(scratch / "ERRORS.DAT"));
 }
 
 TEST_F(GeneratorRunTest, APlainDayWritesTheDateAndFinishesLikeAHoliday) {
-  putFile("JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
   ASSERT_EQ(run("04-12-2020"), 0);
   const Screen holidayScreen = console.screen();
   ASSERT_EQ(run("12-31-2020"), 0);
-  EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-31-2020.\r\n");
-  EXPECT_EQ(fs::file_size("Day.Ans"), 65u);
-  EXPECT_EQ(fs::file_size("Day.Rip"), 109u);
+  EXPECT_EQ(contentsOf(scratch / "day.asc"), "There is no holiday for today, 12-31-2020.\r\n");
+  EXPECT_EQ(fs::file_size(scratch / "Day.Ans"), 65u);
+  EXPECT_EQ(fs::file_size(scratch / "Day.Rip"), 109u);
   EXPECT_EQ(console.screen(), holidayScreen);
   EXPECT_EQ(row(10).substr(2, 40), toCp437("■ Making DAY.ASC as the ASCII file.") + "     ");
   EXPECT_EQ(row(14).substr(0, 14), toCp437("│ ■ Finished. "));
@@ -92,14 +93,14 @@ TEST_F(GeneratorRunTest, APlainDayWritesTheDateAndFinishesLikeAHoliday) {
   EXPECT_EQ(console.screen().cursorColumn, 1);
   EXPECT_EQ(console.attribute(), 0x07);
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(scratch.path())) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"Day.Ans", "Day.Rip", "JUBLDT.DAT", "day.asc"}));
 }
 
 TEST_F(GeneratorRunTest, EmptySettingsMakeNoFileAndFinish) {
-  putFile("JUBLDT.DAT", "");
+  putFile(scratch / "JUBLDT.DAT", "");
   ASSERT_EQ(run("07-08-2005"), 0);
-  EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 1);
   EXPECT_EQ(row(14).substr(2, 11), toCp437("■ Finished."));
 }
 
@@ -108,13 +109,14 @@ const std::string errorTwoLine = "Error 2 - Jubilaire only makes bulletins up to
 
 TEST_F(GeneratorRunTest, UnreadableSettingsFailBeforeTheBox) {
   for (const char* settings : {static_cast<const char*>(nullptr), "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\nY\r\n\r\n"}) {
-    fs::remove("JUBLDT.DAT");
-    fs::remove("ERRORS.DAT");
-    if (settings) putFile("JUBLDT.DAT", settings);
+    fs::remove(scratch / "JUBLDT.DAT");
+    fs::remove(scratch / "ERRORS.DAT");
+    if (settings) putFile(scratch / "JUBLDT.DAT", settings);
     EXPECT_EQ(run("12-31-2020"), 1);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
     EXPECT_EQ(attributeAt(18, 3), 0x0C);
-    EXPECT_EQ(contentsOf("ERRORS.DAT").substr(79, 51), "Error 1 - Created at 06:30:00 on this 12-31-2020.\r\n");
+    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 51),
+              "Error 1 - Created at 06:30:00 on this 12-31-2020.\r\n");
   }
 }
 
@@ -127,8 +129,8 @@ struct RefusedClock {
 const std::string tableEndsLine = "JUBL: the built-in calendar ends with 2020; run JUBL --calendar=rules\n";
 
 TEST_F(GeneratorRunTest, ARefusedYearTouchesNoFileAndNamesItsCause) {
-  putFile("JUBLDT.DAT", allThreeSettings);
-  putFile("Day.Ans", "old");
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "Day.Ans", "old");
   const RefusedClock refused[] = {
       {"01-01-2021", Calendar::Table, tableEndsLine},
       {"07-08-9999", Calendar::Table, tableEndsLine},
@@ -138,31 +140,31 @@ TEST_F(GeneratorRunTest, ARefusedYearTouchesNoFileAndNamesItsCause) {
   for (const auto& [date, calendar, causeLine] : refused) {
     EXPECT_EQ(run(date, calendar), 2) << date;
     EXPECT_EQ(diagnostics.str(), causeLine) << date;
-    EXPECT_EQ(contentsOf("Day.Ans"), "old");
-    EXPECT_FALSE(fs::exists("day.asc"));
+    EXPECT_EQ(contentsOf(scratch / "Day.Ans"), "old");
+    EXPECT_FALSE(fs::exists(scratch / "day.asc"));
     EXPECT_EQ(row(13).substr(2, 16), toCp437("■ Please wait..."));
     EXPECT_EQ(row(14), toCp437("│") + std::string(78, ' ') + toCp437("│"));
     EXPECT_EQ(row(18).substr(2, 77), errorTwoLine);
     EXPECT_EQ(attributeAt(18, 3), 0x1C);
   }
-  EXPECT_EQ(contentsOf("ERRORS.DAT").substr(79, 21), "Error 2 - Created at ");
+  EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 21), "Error 2 - Created at ");
   EXPECT_EQ(run("12-31-1980"), 0);
 }
 
 TEST_F(GeneratorRunTest, ABulletinFailureStopsTheLaterFormats) {
-  putFile("JUBLDT.DAT", "Missing\\Day.Ans\r\nday.asc\r\nDay.Rip\r\nY\r\n");
-  putFile("Day.Rip", "old");
+  putFile(scratch / "JUBLDT.DAT", "Missing\\Day.Ans\r\nday.asc\r\nDay.Rip\r\nY\r\n");
+  putFile(scratch / "Day.Rip", "old");
   EXPECT_EQ(run("12-31-2020"), 1);
-  EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-31-2020.\r\n");
-  EXPECT_EQ(contentsOf("Day.Rip"), "old");
+  EXPECT_EQ(contentsOf(scratch / "day.asc"), "There is no holiday for today, 12-31-2020.\r\n");
+  EXPECT_EQ(contentsOf(scratch / "Day.Rip"), "old");
   EXPECT_EQ(row(18).substr(2, 75), errorOneLine);
   EXPECT_EQ(attributeAt(18, 3), 0x1C);
   EXPECT_EQ(row(14), toCp437("│") + std::string(78, ' ') + toCp437("│"));
-  EXPECT_EQ(contentsOf("ERRORS.DAT").substr(79, 21), "Error 1 - Created at ");
+  EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 21), "Error 1 - Created at ");
 }
 
 TEST_F(GeneratorRunTest, ALogThatCannotBeWrittenIsStatusThree) {
-  fs::create_directory("ERRORS.DAT");
+  fs::create_directory(scratch / "ERRORS.DAT");
   EXPECT_EQ(run("12-31-2020"), 3);
   EXPECT_EQ(diagnostics.str(),
             "JUBL: JUBLDT.DAT: No such file or directory\n"
@@ -187,9 +189,9 @@ struct FailureCause {
 };
 
 TEST_F(GeneratorRunTest, EveryErrorOneNamesItsCauseOnStandardErrorOnly) {
-  fs::create_directory("bbs");
-  putFile("bbs/day.ans", "old");
-  fs::permissions("bbs/day.ans", fs::perms(0444));
+  fs::create_directory(scratch / "bbs");
+  putFile(scratch / "bbs/day.ans", "old");
+  fs::permissions(scratch / "bbs/day.ans", fs::perms(0444));
   const FailureCause causes[] = {
       {"missing file", nullptr, "JUBL: JUBLDT.DAT: No such file or directory"},
       {"LF line ends", "a\nb\nc\nY\n",
@@ -203,30 +205,30 @@ TEST_F(GeneratorRunTest, EveryErrorOneNamesItsCauseOnStandardErrorOnly) {
        "JUBL: Nowhere\\Day.Asc" + alsoOnLinux("Nowhere/Day.Asc") + ": No such file or directory"},
   };
   for (const FailureCause& cause : causes) {
-    fs::remove("ERRORS.DAT");
-    fs::remove("JUBLDT.DAT");
-    if (cause.settings) putFile("JUBLDT.DAT", cause.settings);
+    fs::remove(scratch / "ERRORS.DAT");
+    fs::remove(scratch / "JUBLDT.DAT");
+    if (cause.settings) putFile(scratch / "JUBLDT.DAT", cause.settings);
     EXPECT_EQ(run("12-31-2020"), 1) << cause.name;
     EXPECT_EQ(diagnostics.str(), cause.causeLine + "\n") << cause.name;
     EXPECT_EQ(row(18).substr(2, 75), errorOneLine) << cause.name;
-    EXPECT_EQ(contentsOf("ERRORS.DAT").substr(130, 79),
+    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(130, 79),
               "Problem - Your JUBLDT.DAT file is telling JUBL.EXE to make holiday bulletins \r\n")
         << cause.name;
   }
-  EXPECT_EQ(contentsOf("bbs/day.ans"), "old");
+  EXPECT_EQ(contentsOf(scratch / "bbs/day.ans"), "old");
 }
 
 TEST_F(GeneratorRunTest, TheRulesCalendarRefusesNoYear) {
-  putFile("JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
   EXPECT_EQ(run("05-18-2026"), 2);
-  EXPECT_FALSE(fs::exists("day.asc"));
-  fs::remove("ERRORS.DAT");
+  EXPECT_FALSE(fs::exists(scratch / "day.asc"));
+  fs::remove(scratch / "ERRORS.DAT");
   EXPECT_EQ(run("05-18-2026", Calendar::Rules), 0);
-  EXPECT_EQ(contentsOf("day.asc"), fileOf("", victoriaDayBulletin().asciiLines));
+  EXPECT_EQ(contentsOf(scratch / "day.asc"), fileOf("", victoriaDayBulletin().asciiLines));
   EXPECT_EQ(row(14).substr(2, 11), toCp437("■ Finished."));
   EXPECT_EQ(run("12-23-2026", Calendar::Rules), 0);
-  EXPECT_EQ(contentsOf("day.asc"), "There is no holiday for today, 12-23-2026.\r\n");
-  EXPECT_FALSE(fs::exists("ERRORS.DAT"));
+  EXPECT_EQ(contentsOf(scratch / "day.asc"), "There is no holiday for today, 12-23-2026.\r\n");
+  EXPECT_FALSE(fs::exists(scratch / "ERRORS.DAT"));
 }
 
 }  // namespace

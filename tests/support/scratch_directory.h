@@ -19,10 +19,14 @@ class ScratchDirectory {
   // (a directory closed to writing, a read-only file) is opened up and removed.
   ~ScratchDirectory() {
     std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
+    if (!previous_.empty()) std::filesystem::current_path(previous_, ignored);
     makeEverythingWritable();
     std::filesystem::remove_all(path_, ignored);
   }
+  // Made apart, for a test that reaches it through a descriptor and leaves the
+  // working directory where it is.
+  struct Apart {};
+  explicit ScratchDirectory(Apart) : path_(makeTemporaryDirectory("jubl-test-")) {}
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 

@@ -94,6 +94,15 @@ for tmpdir in /nonexistent /etc/passwd; do
   TMPDIR=$tmpdir "$PREVIEW" --show 07-01-2020 </dev/null >/dev/null 2>"$dir/tmpdir.err" ||
     fail "TMPDIR=$tmpdir: status $?: $(cat "$dir/tmpdir.err")"
 done
+# One whose path holds a backslash is a directory like any other.
+backslash="$TMPDIR/back\\slash"
+mkdir "$backslash"
+"$PREVIEW" --show 07-01-2020 </dev/null >"$dir/plain.txt" || fail "--show without a terminal: status $?"
+TMPDIR=$backslash "$PREVIEW" --show 07-01-2020 </dev/null >"$dir/backslash.txt" 2>"$dir/tmpdir.err" ||
+  fail "TMPDIR=$backslash: status $?: $(cat "$dir/tmpdir.err")"
+cmp -s "$dir/plain.txt" "$dir/backslash.txt" || fail "TMPDIR=$backslash: another bulletin: $(cat "$dir/backslash.txt")"
+expect_eq "$(ls -A "$backslash")" "" "scratch directories left behind in $backslash"
+rmdir "$backslash"
 
 # A terminal smaller than the bulletin: refused, the terminal untouched.
 new_case small

@@ -9,9 +9,9 @@
 #include "file_system.h"
 #include "picture.h"
 #include "preview_date.h"
+#include "preview_scratch.h"
 #include "program_arguments.h"
 #include "show.h"
-#include "temporary_directory.h"
 #include "terminal_session.h"
 
 namespace jubilaire {
@@ -55,33 +55,19 @@ std::optional<int> checkedYear(const std::string& date, Calendar calendar, std::
 int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
   const Settings settings = previewSettings(command.directory, command.clear);
-  const HolidayEntry* holiday = writePreview(command.date, settings, command.calendar);
+  const HolidayEntry* holiday = writePreview(systemFiles(), command.date, settings, command.calendar);
   out << command.date << ": " << holidayName(holiday) << "\n";
   for (const std::string* path : {&settings.asciiFile, &settings.ansiFile, &settings.ripFile})
     out << "wrote " << *path << "\n";
   return 0;
 }
 
-// A directory of its own for the files behind --show, gone again afterwards.
-class ScratchDirectory {
- public:
-  ScratchDirectory() : path_(makeTemporaryDirectory("jubl-preview.")) {}
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // The file JUBL writes on the date, ANSI or ASCII, as its bytes.
 std::string bulletinBytes(const PreviewCommand& command, bool ascii = false) {
-  const ScratchDirectory scratch;
-  const Settings settings = previewSettings(scratch.path(), command.clear);
-  writePreview(command.date, settings, command.calendar);
-  return readFile(systemFiles(), ascii ? settings.asciiFile : settings.ansiFile);
+  PreviewScratch scratch;
+  const Settings settings = previewSettings(scratch.dosDirectory(), command.clear);
+  writePreview(scratch.files(), command.date, settings, command.calendar);
+  return readFile(scratch.files(), ascii ? settings.asciiFile : settings.ansiFile);
 }
 
 int showCommand(const PreviewCommand& command, std::ostream& err) {
@@ -160,12 +146,13 @@ Settings previewSettings(std::string_view directory, bool clear) {
                   .clearScreen = clear ? "Y" : "N"};
 }
 
-const HolidayEntry* writePreview(const std::string& dateString, const Settings& settings, Calendar calendar) {
+const HolidayEntry* writePreview(Files& files, const std::string& dateString, const Settings& settings,
+                                 Calendar calendar) {
   const HolidayEntry* holiday = findHoliday(dateString, calendar);
   if (holiday) {
-    writeDayBulletins(systemFiles(), holiday->bulletin(std::stoi(dateString.substr(6))), settings);
+    writeDayBulletins(files, holiday->bulletin(std::stoi(dateString.substr(6))), settings);
   } else {
-    writeNoHolidayBulletins(systemFiles(), settings, FixedClock(dateString, "00:00:00"));
+    writeNoHolidayBulletins(files, settings, FixedClock(dateString, "00:00:00"));
   }
   return holiday;
 }

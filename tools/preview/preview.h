@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar.h"
+#include "file_system.h"
 #include "settings.h"
 
 namespace jubilaire {
@@ -18,7 +19,7 @@ Settings previewSettings(std::string_view directory, bool clear);
 
 // Writes what JUBL writes on the date with these settings and calendar; the
 // date's holiday, nullptr for none.
-const HolidayEntry* writePreview(const std::string& dateString, const Settings& settings,
+const HolidayEntry* writePreview(Files& files, const std::string& dateString, const Settings& settings,
                                  Calendar calendar = Calendar::Table);
 
 }  // namespace jubilaire

@@ -1,8 +1,11 @@
+#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
+#include <string>
 
 #include "terminal_display.h"
 #include "terminal_port.h"
@@ -45,12 +48,13 @@ std::unique_ptr<TerminalPort> openTerminalPort(int outputFd, bool drawn) {
   return std::make_unique<FdPort>(outputFd, drawn);
 }
 
+// The locale is asked, then put back, so that nothing else in the program
+// changes with it.
 bool localeIsUtf8() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return !isCp437Locale(value);
-  }
-  return true;
+  const std::string previous = setlocale(LC_CTYPE, nullptr);
+  const bool cp437 = setlocale(LC_CTYPE, "") && isCp437Codeset(nl_langinfo(CODESET));
+  setlocale(LC_CTYPE, previous.c_str());
+  return !cp437;
 }
 
 bool dumbTerminal() {

@@ -12,21 +12,12 @@ namespace {
 
 char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The character set of a locale named language_TERRITORY.charset@modifier.
-std::string charsetOf(std::string_view locale) {
-  const size_t dot = locale.find('.');
-  if (dot == std::string_view::npos) return "";
-  const std::string_view charset = locale.substr(dot + 1, locale.find('@', dot) - dot - 1);
-  std::string lower;
-  for (const char c : charset) lower += lowerCase(c);
-  return lower;
-}
-
 }  // namespace
 
-bool isCp437Locale(std::string_view locale) {
-  const std::string charset = charsetOf(locale);
-  return charset == "ibm437" || charset == "cp437" || charset == "ibm-437";
+bool isCp437Codeset(std::string_view codeset) {
+  std::string lower;
+  for (const char c : codeset) lower += lowerCase(c);
+  return lower == "ibm437" || lower == "cp437" || lower == "ibm-437";
 }
 
 bool terminalHolds(int fd, int columns, int rows) {

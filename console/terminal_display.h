@@ -39,13 +39,14 @@ class TerminalDisplay : public Display {
   int writeError_ = 0;
 };
 
-// Whether a locale name ("en_US.IBM437", "xx.cp437@euro") has code page 437 as
-// its character set.
-bool isCp437Locale(std::string_view locale);
+// Whether a character set as nl_langinfo(CODESET) names it ("IBM437") is code
+// page 437.
+bool isCp437Codeset(std::string_view codeset);
 
-// Whether the programs write UTF-8 glyphs. On POSIX yes, unless the locale that
-// sets the character set (the first of LC_ALL, LC_CTYPE and LANG that is not
-// empty) is a code page 437 one, which takes the raw bytes; a Windows console
+// Whether the programs write UTF-8 glyphs. On POSIX yes, unless the character
+// set of the environment's locale (setlocale(LC_CTYPE, "") and
+// nl_langinfo(CODESET)) is code page 437, which takes the raw bytes; the C
+// locale and one that is not installed get UTF-8 as before. A Windows console
 // is written in UTF-16, converted from UTF-8, and other outputs get UTF-8.
 bool localeIsUtf8();
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,7 @@ class LocaleVariables : public testing::Test {
  protected:
   ~LocaleVariables() override {
     for (size_t i = 0; i < names.size(); ++i) set(names[i], saved[i]);
+    std::filesystem::remove_all(locales);
   }
   static void set(const char* name, const std::optional<std::string>& value) {
     if (value) {
@@ -28,8 +31,16 @@ class LocaleVariables : public testing::Test {
     return value ? std::optional<std::string>(value) : std::nullopt;
   }
 
-  const std::array<const char*, 3> names = {"LC_ALL", "LC_CTYPE", "LANG"};
-  const std::array<std::optional<std::string>, 3> saved = {current("LC_ALL"), current("LC_CTYPE"), current("LANG")};
+  const std::array<const char*, 4> names = {"LC_ALL", "LC_CTYPE", "LANG", "LOCPATH"};
+  const std::array<std::optional<std::string>, 4> saved = {current("LC_ALL"), current("LC_CTYPE"), current("LANG"),
+                                                           current("LOCPATH")};
+  const std::filesystem::path locales = freshDirectory();
+
+ private:
+  static std::string freshDirectory() {
+    std::string path = (std::filesystem::temp_directory_path() / "jubl-locales-XXXXXX").string();
+    return mkdtemp(path.data()) ? path : "";
+  }
 };
 
 struct LocaleCase {
@@ -37,22 +48,25 @@ struct LocaleCase {
   bool utf8;
 };
 
-TEST_F(LocaleVariables, UTF8UnlessTheFirstLocaleSetIsCodePage437) {
+// The character set is the installed locale's: xx.IBM437 is made for the test,
+// en_US.IBM437 is a name that no locale answers to.
+TEST_F(LocaleVariables, UTF8UnlessTheLocaleInEffectIsCodePage437) {
+  ASSERT_FALSE(locales.empty());
+  const std::string made = "localedef -c -i POSIX -f IBM437 " + (locales / "xx.IBM437").string() + " 2>/dev/null";
+  std::system(made.c_str());
+  ASSERT_TRUE(std::filesystem::exists(locales / "xx.IBM437")) << "localedef and the Debian package locales";
+  set("LOCPATH", locales.string());
   const std::nullopt_t unset = std::nullopt;
   const LocaleCase cases[] = {
       {unset, unset, unset, true},
       {unset, unset, "C", true},
       {"POSIX", unset, unset, true},
-      {unset, unset, "en_US.UTF-8", true},
-      {unset, unset, "de_DE.ISO-8859-1", true},
-      {unset, unset, "en_US.IBM437", false},
-      {unset, unset, "en_US.cp437", false},
-      {unset, unset, "en_CA.IBM-437@euro", false},
-      {unset, "en_US.CP437", "en_US.UTF-8", false},
-      {"C.UTF-8", "en_US.CP437", unset, true},
-      {"", "en_US.CP437", "en_US.UTF-8", false},
-      {"en_US.UTF-8", unset, "en_US.IBM437", true},
-      {unset, unset, "CP437", true},
+      {unset, unset, "C.UTF-8", true},
+      {unset, unset, "xx.IBM437", false},
+      {unset, unset, "en_US.IBM437", true},
+      {unset, "xx.IBM437", "C.UTF-8", false},
+      {"C.UTF-8", "xx.IBM437", unset, true},
+      {"", "xx.IBM437", "C.UTF-8", false},
   };
   for (const LocaleCase& c : cases) {
     set("LC_ALL", c.lcAll);
@@ -61,6 +75,12 @@ TEST_F(LocaleVariables, UTF8UnlessTheFirstLocaleSetIsCodePage437) {
     EXPECT_EQ(localeIsUtf8(), c.utf8) << c.lcAll.value_or("-") << " " << c.lcCtype.value_or("-") << " "
                                       << c.lang.value_or("-");
   }
+  EXPECT_STREQ(setlocale(LC_CTYPE, nullptr), "C");
+}
+
+TEST(Cp437Codeset, IsNamedInAnyCase) {
+  for (const char* name : {"IBM437", "cp437", "IBM-437"}) EXPECT_TRUE(isCp437Codeset(name)) << name;
+  for (const char* name : {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", "437", ""}) EXPECT_FALSE(isCp437Codeset(name));
 }
 
 }  // namespace

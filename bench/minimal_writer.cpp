@@ -1,6 +1,7 @@
 // The least a program can do to write one day's three bulletins so that a crash
 // loses none of them: each written beside its old file, flushed to the disk and
-// renamed over it, then the directory flushed. The yardstick for a whole JUBL run.
+// renamed over it, then the directory flushed once. The yardstick for a whole
+// JUBL run; its bytes are those JUBL writes with the settings of scratch.cpp.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ void write(const char* path, const std::string& first, const std::vector<std::st
 int main() {
   const auto& bulletin = jubilaire::canadaDayBulletin();
   write("JUBLDT.ASC", "", bulletin.asciiLines);
-  write("JUBLDT.ANS", "\033[40m\033[2J\033[H\r\n", bulletin.ansiLines);
+  write("JUBLDT.ANS", "\033[40m\033[2J\033[H\r\n", bulletin.ansiLinesBelowPrologue);
   write("JUBLDT.RIP", "!|1\0330000$SBAROFF$|1K|*|W00\r\n", bulletin.ripLines);
   const int directory = open(".", O_RDONLY | O_DIRECTORY);
   fsync(directory);

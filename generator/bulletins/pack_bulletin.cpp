@@ -53,15 +53,41 @@ struct ChosenArt {
   int width;
 };
 
+std::string styleLabel(const LetterStyle& style) { return style.name.empty() ? "font" : style.name + " style"; }
+
+bool showable(Letter c) {
+  if (c.code < 0x20 || c.code == 0x7F) return false;
+  try {
+    toCp437(utf8Text(c));
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+// A font may draw with characters that the bulletins cannot hold.
+void checkCells(const LetterStyle& style, const std::vector<std::string>& rows) {
+  for (const std::string& row : rows) {
+    for (const Letter c : lettersOf(row)) {
+      if (!showable(c)) {
+        throw PackArtError("the " + styleLabel(style) + " draws with '" + utf8Text(c) +
+                           "', which code page 437 cannot show");
+      }
+    }
+  }
+}
+
 ChosenArt drawn(const LetterStyle& style, std::string_view words) {
   const std::string shown = drawnWords(style, words);
   if (const auto lacked = lackedLetter(style, shown)) {
-    throw PackArtError("the " + style.name + " style has no '" + utf8Text(*lacked) + "'");
+    throw PackArtError("the " + styleLabel(style) + " has no '" + utf8Text(*lacked) + "'");
   }
-  const int artWidth = width(artRow(style, shown, style.wordGap, 0));
+  const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
+  checkCells(style, rows);
+  const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > lastColumn) {
-    throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
-                       " columns wide in the " + style.name + " style; at most " + std::to_string(lastColumn) + " fit");
+    throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) + " columns wide in the " +
+                       styleLabel(style) + "; at most " + std::to_string(lastColumn) + " fit");
   }
   return {&style, shown, artWidth};
 }
@@ -81,18 +107,8 @@ ChosenArt chosenArt(const PackArt& art) {
 }
 
 void checkText(std::string_view what, const std::string& text) {
-  for (const Letter c : lettersOf(text)) {
-    const bool control = c.code < 0x20 || c.code == 0x7F;
-    bool shown = !control;
-    try {
-      if (shown) toCp437(utf8Text(c));
-    } catch (const std::invalid_argument&) {
-      shown = false;
-    }
-    if (!shown) {
-      throw PackArtError("the " + std::string(what) + " \"" + text +
-                         "\" has a character that code page 437 cannot show");
-    }
+  if (!std::ranges::all_of(lettersOf(text), showable)) {
+    throw PackArtError("the " + std::string(what) + " \"" + text + "\" has a character that code page 437 cannot show");
   }
   if (width(text) > lastColumn) {
     throw PackArtError("the " + std::string(what) + " is " + std::to_string(width(text)) + " columns wide; at most " +
@@ -235,9 +251,5 @@ const LetterStyle* builtInStyleNamed(std::string_view name) {
   }
   return nullptr;
 }
-
-LetterStyle figletStyle(std::string_view) { throw PackArtError("FIGlet fonts are not read yet"); }
-
-LetterStyle theDrawStyle(std::string_view, int) { throw PackArtError("TheDraw fonts are not read yet"); }
 
 }  // namespace jubilaire

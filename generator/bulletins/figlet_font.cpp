@@ -1,0 +1,190 @@
+#include "cp437.h"
+#include "pack_bulletin.h"
+#include "utf8_cells.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+
+namespace jubilaire {
+
+namespace {
+
+// Characters that toilet fonts draw with and code page 437 lacks, as the
+// nearest that it has: heavy and rounded lines as light ones, quadrants as
+// the half or whole blocks they come nearest to.
+const std::map<std::string, std::string, std::less<>> nearestCp437{
+    {"━", "─"}, {"┃", "│"}, {"┏", "┌"}, {"┓", "┐"}, {"┗", "└"}, {"┛", "┘"}, {"┣", "├"}, {"┫", "┤"},
+    {"┳", "┬"}, {"┻", "┴"}, {"╋", "┼"}, {"╭", "┌"}, {"╮", "┐"}, {"╰", "└"}, {"╯", "┘"}, {"╸", "─"},
+    {"╺", "─"}, {"╹", "│"}, {"╻", "│"}, {"▘", "▀"}, {"▝", "▀"}, {"▖", "▄"}, {"▗", "▄"}, {"▛", "█"},
+    {"▜", "█"}, {"▙", "█"}, {"▟", "█"}, {"▚", "▒"}, {"▞", "▒"}, {"▔", "▀"}, {"▁", "▄"},
+};
+
+// The characters of a font required in this order: printable ASCII, then the
+// seven German ones.
+std::vector<char32_t> requiredCodes() {
+  std::vector<char32_t> codes;
+  for (char32_t c = 32; c <= 126; ++c) codes.push_back(c);
+  for (const char32_t c : {196, 214, 220, 228, 246, 252, 223}) codes.push_back(c);
+  return codes;
+}
+
+class FontLines {
+ public:
+  explicit FontLines(std::string_view bytes) : bytes_(bytes) {}
+  bool atEnd() const { return next_ >= bytes_.size(); }
+  std::optional<std::string_view> next() {
+    if (atEnd()) return std::nullopt;
+    const std::size_t end = std::min(bytes_.find('\n', next_), bytes_.size());
+    std::string_view line = bytes_.substr(next_, end - next_);
+    next_ = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t next_ = 0;
+};
+
+struct Header {
+  bool utf8;
+  std::string hardblank;
+  int height;
+  int commentLines;
+};
+
+[[noreturn]] void malformed(const std::string& what) { throw PackArtError("the FIGlet font " + what); }
+
+// "flf2a" or "tlf2a", the hard blank, then height, baseline, longest line,
+// old layout and the number of comment lines (more numbers may follow).
+Header headerOf(std::string_view line) {
+  if (!line.starts_with("flf2a") && !line.starts_with("tlf2a")) {
+    throw PackArtError("the file is not a FIGlet font: it does not start with flf2a or tlf2a");
+  }
+  if (line.size() < 6) malformed("header has no hard blank");
+  Header header{line.starts_with("tlf2a"), {}, 0, 0};
+  const std::size_t blankEnd = header.utf8 ? cellEnd(line, 5) : 6;
+  header.hardblank = line.substr(5, blankEnd - 5);
+  std::vector<int> numbers;
+  const char* at = line.data() + blankEnd;
+  const char* end = line.data() + line.size();
+  while (numbers.size() < 5) {
+    while (at < end && *at == ' ') ++at;
+    int value = 0;
+    const auto [next, error] = std::from_chars(at, end, value);
+    if (error != std::errc()) malformed("header lacks its height, baseline, length, layout and comment count");
+    numbers.push_back(value);
+    at = next;
+  }
+  header.height = numbers[0];
+  header.commentLines = numbers[4];
+  if (header.height < 1) malformed("header gives a height below 1");
+  if (header.commentLines < 0) malformed("header gives a negative number of comment lines");
+  return header;
+}
+
+// One sub-character as a cell: the hard blank as a blank, a .flf byte as the
+// Latin-1 character it stands for, anything code page 437 lacks as its
+// nearest there when it has one.
+std::string cellOf(const std::string& character, const Header& header) {
+  if (character == header.hardblank) return " ";
+  const auto nearest = nearestCp437.find(character);
+  return nearest == nearestCp437.end() ? character : nearest->second;
+}
+
+std::vector<std::string> subCharacters(std::string_view line, const Header& header) {
+  std::vector<std::string> characters;
+  if (header.utf8) return textCells(line);
+  for (const char byte : line) characters.push_back(encodeUtf8(static_cast<unsigned char>(byte)));
+  return characters;
+}
+
+// A glyph's rows, the endmarks (the last character of each row, repeated at
+// its end) taken off and every row made as wide as the widest.
+std::optional<std::vector<std::string>> readGlyph(FontLines& lines, const Header& header) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t width = 0;
+  for (int row = 0; row < header.height; ++row) {
+    const auto line = lines.next();
+    if (!line) return std::nullopt;
+    std::string_view text = *line;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    std::vector<std::string> cells = subCharacters(text, header);
+    if (!cells.empty()) {
+      const std::string endmark = cells.back();
+      while (!cells.empty() && cells.back() == endmark) cells.pop_back();
+    }
+    width = std::max(width, cells.size());
+    rows.push_back(std::move(cells));
+  }
+  std::vector<std::string> glyph;
+  for (auto& cells : rows) {
+    cells.resize(width, " ");
+    std::string text;
+    for (const std::string& cell : cells) text += cellOf(cell, header);
+    glyph.push_back(text);
+  }
+  return glyph;
+}
+
+// A code tag: decimal, 0x hexadecimal or 0 octal, perhaps negative (which
+// names no character), then a comment.
+std::optional<long> codeOf(std::string_view line) {
+  const bool negative = line.starts_with('-');
+  if (negative) line.remove_prefix(1);
+  int base = 10;
+  if (line.starts_with("0x") || line.starts_with("0X")) {
+    base = 16;
+    line.remove_prefix(2);
+  } else if (line.starts_with('0') && line.size() > 1) {
+    base = 8;
+  }
+  long code = 0;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), code, base);
+  if (error != std::errc()) return std::nullopt;
+  return negative ? -code : code;
+}
+
+void addGlyph(LetterStyle& style, char32_t code, const std::vector<std::string>& glyph) {
+  if (code == U' ') {
+    style.wordGap = static_cast<int>(textCells(glyph.front()).size());
+  } else if (!glyph.front().empty()) {
+    style.glyphs[Letter(code)] = glyph;
+  }
+}
+
+[[noreturn]] void truncated(char32_t code) {
+  malformed("is cut short in the character " + std::to_string(code));
+}
+
+}  // namespace
+
+LetterStyle figletStyle(std::string_view bytes) {
+  FontLines lines(bytes);
+  const auto first = lines.next();
+  const Header header = headerOf(first.value_or(""));
+  LetterStyle style{.rowCount = static_cast<std::size_t>(header.height), .glyphs = {}, .letterGap = 0};
+  for (int comment = 0; comment < header.commentLines; ++comment) {
+    if (!lines.next()) malformed("is cut short in its comment lines");
+  }
+  for (const char32_t code : requiredCodes()) {
+    // Fonts that end after the printable ASCII ones are common and usable.
+    if (code > 126 && lines.atEnd()) return style;
+    const auto glyph = readGlyph(lines, header);
+    if (!glyph) truncated(code);
+    addGlyph(style, code, *glyph);
+  }
+  while (const auto tag = lines.next()) {
+    if (tag->find_first_not_of(' ') == std::string_view::npos) continue;
+    const auto code = codeOf(*tag);
+    if (!code) break;
+    const auto glyph = readGlyph(lines, header);
+    if (!glyph) truncated(static_cast<char32_t>(std::max(*code, 0L)));
+    if (*code > 0 && *code < 0x110000) addGlyph(style, static_cast<char32_t>(*code), *glyph);
+  }
+  return style;
+}
+
+}  // namespace jubilaire

@@ -60,6 +60,7 @@ struct Header {
 // "flf2a" or "tlf2a", the hard blank, then height, baseline, longest line,
 // old layout and the number of comment lines (more numbers may follow).
 Header headerOf(std::string_view line) {
+  if (line.starts_with("PK\x03\x04")) throw PackArtError("the FIGlet font is compressed as a zip file: unzip it first");
   if (!line.starts_with("flf2a") && !line.starts_with("tlf2a")) {
     throw PackArtError("the file is not a FIGlet font: it does not start with flf2a or tlf2a");
   }
@@ -156,7 +157,7 @@ void addGlyph(LetterStyle& style, char32_t code, const std::vector<std::string>&
 }
 
 [[noreturn]] void truncated(char32_t code) {
-  malformed("is cut short in the character " + std::to_string(code));
+  malformed("is cut short in the character of code " + std::to_string(code));
 }
 
 }  // namespace

@@ -86,8 +86,9 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words) {
   checkCells(style, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > lastColumn) {
-    throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) + " columns wide in the " +
-                       styleLabel(style) + "; at most " + std::to_string(lastColumn) + " fit");
+    throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
+                       " columns wide in the " + styleLabel(style) + "; at most " + std::to_string(lastColumn) +
+                       " fit");
   }
   return {&style, shown, artWidth};
 }

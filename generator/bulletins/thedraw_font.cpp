@@ -60,7 +60,8 @@ Font fontAt(std::string_view bytes, int index) {
     if (font == index) {
       const unsigned type = byteAt(bytes, start + typeAt);
       if (type > 2) malformed("has a font of unknown type " + std::to_string(type));
-      return {start, static_cast<FontType>(type), std::clamp(static_cast<int>(byteAt(bytes, start + spacingAt)) - 1, 0, 40),
+      return {start, static_cast<FontType>(type),
+              std::clamp(static_cast<int>(byteAt(bytes, start + spacingAt)) - 1, 0, 40),
               bytes.substr(start + fontHeaderSize, dataSize)};
     }
     start += fontHeaderSize + dataSize;

@@ -65,9 +65,17 @@ bool showable(Letter c) {
   }
 }
 
+// Whether the text is UTF-8: its letters written out again give it back.
+bool validUtf8(std::string_view text) {
+  std::string written;
+  for (const Letter c : lettersOf(text)) written += utf8Text(c);
+  return written == text;
+}
+
 // A font may draw with characters that the bulletins cannot hold.
 void checkCells(const LetterStyle& style, const std::vector<std::string>& rows) {
   for (const std::string& row : rows) {
+    if (!validUtf8(row)) throw PackArtError("the " + styleLabel(style) + " draws with bytes that are not UTF-8");
     for (const Letter c : lettersOf(row)) {
       if (!showable(c)) {
         throw PackArtError("the " + styleLabel(style) + " draws with '" + utf8Text(c) +
@@ -108,7 +116,7 @@ ChosenArt chosenArt(const PackArt& art) {
 }
 
 void checkText(std::string_view what, const std::string& text) {
-  if (!std::ranges::all_of(lettersOf(text), showable)) {
+  if (!validUtf8(text) || !std::ranges::all_of(lettersOf(text), showable)) {
     throw PackArtError("the " + std::string(what) + " \"" + text + "\" has a character that code page 437 cannot show");
   }
   if (width(text) > lastColumn) {

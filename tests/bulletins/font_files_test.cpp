@@ -1,6 +1,7 @@
 #include "pack_bulletin.h"
 
 #include "colors.h"
+#include "font_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,62 +12,6 @@ namespace jubilaire {
 namespace {
 
 using Rows = std::vector<std::string>;
-
-// A FIGlet font two rows high: every required character drawn as its own
-// letter twice, a blank three wide, A with a hard blank, B ended by a double
-// endmark of another character, then É by its code tag.
-std::string figletFont(std::string_view magic = "flf2a") {
-  std::string font = std::string(magic) + "$ 2 2 8 0 1\nA test font\n";
-  for (int code = 32; code <= 126; ++code) {
-    if (code == ' ') {
-      font += "$$$@\n$$$@@\n";
-    } else if (code == 'A') {
-      font += "/\\@\n$|@@\n";
-    } else if (code == 'B') {
-      font += "B] #\nB] ##\n";
-    } else {
-      font += std::string(1, static_cast<char>(code)) + "@\n" + std::string(1, static_cast<char>(code)) + "@@\n";
-    }
-  }
-  for (int german = 0; german < 7; ++german) font += "?@\n?@@\n";
-  return font + "0xC9  LATIN CAPITAL LETTER E WITH ACUTE\nE'@\nE_@@\n";
-}
-
-// The same in toilet's UTF-8 form, drawn with blocks and heavy lines.
-std::string toiletFont() {
-  std::string font = "tlf2a$ 1 1 4 0 0\r\n";
-  for (int code = 32; code <= 126; ++code) font += code == 'H' ? "█▀┃@\r\n" : code == ' ' ? "$@\r\n" : "▄@\r\n";
-  return font;
-}
-
-// A TheDraw font file of given fonts: each a type and its characters (code,
-// width, height, bytes), the character data after the 94 offsets.
-struct TdfCharacter {
-  char code;
-  std::string bytes;  // after width and height
-  int width;
-  int height;
-};
-
-std::string theDrawFont(const std::vector<std::pair<int, std::vector<TdfCharacter>>>& fonts) {
-  std::string file = "\x13TheDraw FONTS file\x1A";
-  for (const auto& [type, characters] : fonts) {
-    std::string data;
-    std::string offsets(188, '\xFF');
-    for (const TdfCharacter& c : characters) {
-      const std::size_t slot = static_cast<std::size_t>(c.code - 33) * 2;
-      offsets[slot] = static_cast<char>(data.size() & 0xFF);
-      offsets[slot + 1] = static_cast<char>(data.size() >> 8);
-      data += std::string{static_cast<char>(c.width), static_cast<char>(c.height)} + c.bytes + '\0';
-    }
-    std::string header("\x55\xAA\x00\xFF", 4);
-    header += '\x04' + std::string("TEST") + std::string(8, '\0') + std::string(4, '\0');
-    header += std::string{static_cast<char>(type), '\x02', static_cast<char>(data.size() & 0xFF),
-                          static_cast<char>(data.size() >> 8)};
-    file += header + offsets + data;
-  }
-  return file;
-}
 
 const std::string twoFonts = theDrawFont({
     {1, {{'A', "\xDC\xDF\r\xDB\xDB", 2, 2}, {'B', "\xDB", 1, 1}}},

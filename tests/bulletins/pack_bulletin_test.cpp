@@ -3,7 +3,10 @@
 #include "ansi_screen.h"
 #include "colors.h"
 #include "cp437.h"
+#include "font_fixtures.h"
 #include "four_row_style.h"
+#include "heavy_style.h"
+#include "three_row_style.h"
 #include "utf8_cells.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,145 @@ TEST(PackBulletin, RipLinesFitEightyBytesWithNoFloodFill) {
   for (const std::string& line : bulletin.ripLines) EXPECT_LE(line.size(), 80u) << line;
   for (const std::string& command : ripCommands(bulletin.ripLines)) EXPECT_NE(command[0], 'F') << command;
   EXPECT_EQ(bulletin.ripLines.back().substr(bulletin.ripLines.back().size() - 6), "|#|#|#");
+}
+
+}  // namespace
+}  // namespace jubilaire
+namespace jubilaire {
+namespace {
+
+PackArt wordsArt(std::string words, const LetterStyle* style) {
+  return {.name = "Word Day", .headline = "", .words = std::move(words), .style = style};
+}
+
+TEST(PackBulletin, AutoTakesTheFirstBuiltInStyleWhoseArtFits) {
+  EXPECT_EQ(packBulletin(wordsArt("HAPPY DAY", nullptr)).asciiLines,
+            packBulletin(wordsArt("HAPPY DAY", &heavyStyle())).asciiLines);
+  EXPECT_EQ(packBulletin(wordsArt("HAPPY FAMILY DAY", nullptr)).asciiLines,
+            packBulletin(wordsArt("HAPPY FAMILY DAY", &fourRowStyle())).asciiLines);
+}
+
+TEST(PackBulletin, SmallLettersAreDrawnAsCapitalsWhereTheStyleHasOnlyThose) {
+  EXPECT_EQ(packBulletin(wordsArt("joyeux noël", &threeRowStyle())).asciiLines,
+            packBulletin(wordsArt("JOYEUX NOËL", &threeRowStyle())).asciiLines);
+}
+
+// A text of pipes and backslashes needs escapes, so its command outgrows a
+// line and runs on over a continuation backslash.
+TEST(PackBulletin, RipTextRunsOnOverContinuationsAndReadsWhole) {
+  const std::string text = std::string(30, '|') + std::string(30, '\\') + "!end";
+  PackArt art = wordsArt("HI", &heavyStyle());
+  art.textLines = {text};
+  const HolidayBulletin bulletin = packBulletin(art);
+  for (const std::string& line : bulletin.ripLines) EXPECT_LE(line.size(), 80u) << line;
+  const auto commands = ripCommands(bulletin.ripLines);
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '|' || c == '\\' || c == '!') escaped += '\\';
+    escaped += c;
+  }
+  const auto drawn = std::ranges::find_if(commands, [&](const std::string& c) { return c.ends_with(escaped); });
+  EXPECT_NE(drawn, commands.end());
+}
+
+struct CauseCase {
+  const char* name;
+  PackArt art;
+  std::string cause;
+};
+
+void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PackArtCause : public testing::TestWithParam<CauseCase> {};
+
+TEST_P(PackArtCause, IsThrownWithItsText) {
+  try {
+    packBulletin(GetParam().art);
+    FAIL() << "drawn";
+  } catch (const PackArtError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().cause);
+  }
+}
+
+PackArt withHeadline(std::string headline) {
+  PackArt art = wordsArt("HI", nullptr);
+  art.headline = std::move(headline);
+  return art;
+}
+
+PackArt withTextLine(std::string line) {
+  PackArt art = wordsArt("HI", nullptr);
+  art.textLines = {std::move(line)};
+  return art;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, PackArtCause,
+    testing::Values(
+        CauseCase{"TooWide", wordsArt("HAPPY FAMILY DAY", &heavyStyle()),
+                  "the art \"HAPPY FAMILY DAY\" is 84 columns wide in the heavy style; at most 79 fit"},
+        CauseCase{"TooWideForEveryStyle", wordsArt("HAPPY FAMILY DAY TO ALL OF YOU", nullptr),
+                  "the art \"HAPPY FAMILY DAY TO ALL OF YOU\" is 129 columns wide in the three-row style; at most 79 "
+                  "fit"},
+        CauseCase{"LackedCharacter", wordsArt("A+B", &fourRowStyle()), "the four-row style has no '+'"},
+        CauseCase{"HeadlineOutsideCodePage437", withHeadline("Żółw"),
+                  "the headline \"Żółw\" has a character that code page 437 cannot show"},
+        CauseCase{"ControlInTextLine", withTextLine("a\033[2Jb"),
+                  "the text line \"a\033[2Jb\" has a character that code page 437 cannot show"},
+        CauseCase{"HeadlineNotUtf8", withHeadline("caf\xE9"),
+                  "the headline \"caf\xE9\" has a character that code page 437 cannot show"},
+        CauseCase{"TextLineTooWide", withTextLine(std::string(80, 'x')),
+                  "the text line is 80 columns wide; at most 79 fit"}),
+    [](const testing::TestParamInfo<CauseCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace jubilaire
+namespace jubilaire {
+namespace {
+
+// A colour font's cells keep their own colours on the screen and in the bars,
+// backgrounds drawn first; the plain text has the glyphs alone.
+TEST(PackBulletin, ColourFontCellsShowTheirOwnColours) {
+  const LetterStyle style = theDrawStyle(theDrawFont({{2, {{'A', "\xDB\x0C\xDC\x1E\r\xDF\x09", 2, 2}}}}), 0);
+  const HolidayBulletin bulletin = packBulletin(wordsArt("A", &style));
+  EXPECT_EQ(readableText(bulletin.asciiLines[0]), std::string(38, ' ') + "█▄");
+  EXPECT_EQ(readableText(bulletin.asciiLines[1]), std::string(38, ' ') + "▀");
+  const AnsiScreen screen(bulletin.ansiLines);
+  EXPECT_EQ(screen.cell(1, 39).foreground, lightRed);
+  EXPECT_EQ(screen.cell(1, 40).character, "▄");
+  EXPECT_EQ(screen.cell(1, 40).foreground, yellow);
+  EXPECT_EQ(screen.cell(1, 40).background, blue);
+  EXPECT_EQ(screen.cell(2, 39).foreground, lightBlue);
+  const std::vector<DrawnBar> bars = ripBars(ripCommands(bulletin.ripLines));
+  const int left = (640 - 2 * 8) / 2;
+  EXPECT_EQ(pixelColour(bars, left + 4, 15), lightRed);
+  EXPECT_EQ(pixelColour(bars, left + 12, 13), blue);
+  EXPECT_EQ(pixelColour(bars, left + 12, 20), yellow);
+  EXPECT_EQ(pixelColour(bars, left + 4, 11 + 14 + 3), lightBlue);
+  EXPECT_EQ(pixelColour(bars, left + 4, 11 + 14 + 10), lightGrey);
+}
+
+// FIGlet letters of lines and slashes are no blocks: the RIP title is the
+// words in a stroke font, and no bar but the panel's is drawn.
+TEST(PackBulletin, NonBlockFontDrawsItsRipTitleInAStrokeFont) {
+  const LetterStyle style = figletStyle(figletFont());
+  const HolidayBulletin bulletin = packBulletin(wordsArt("Ab", &style));
+  EXPECT_EQ(readableText(bulletin.asciiLines[0]), std::string(38, ' ') + "/\\b");
+  const auto commands = ripCommands(bulletin.ripLines);
+  EXPECT_EQ(ripBars(commands).size(), 1u);
+  EXPECT_NE(std::ranges::find(commands, "Y0A000500"), commands.end());
+  EXPECT_TRUE(
+      std::ranges::any_of(commands, [](const std::string& c) { return c.starts_with("@") && c.ends_with("Ab"); }));
+}
+
+// Toilet's block letters are drawn as bars, their heavy line as a light one.
+TEST(PackBulletin, ToiletBlockFontIsShownInAllThreeFormats) {
+  const LetterStyle style = figletStyle(toiletFont());
+  const HolidayBulletin bulletin = packBulletin(wordsArt("HI", &style));
+  EXPECT_EQ(readableText(bulletin.asciiLines[0]), std::string(37, ' ') + "█▀│▄");
+  const AnsiScreen screen(bulletin.ansiLines);
+  EXPECT_EQ(screen.rowText(1), std::string(37, ' ') + "█▀│▄" + std::string(39, ' '));
+  EXPECT_EQ(ripBars(ripCommands(bulletin.ripLines)).size(), 1u);
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ std::optional<DateRule> nthWeekdayRule(const std::vector<std::string>& words, st
   const auto weekdayIndex = indexIn(weekdayNames, words[1]);
   const auto monthIndex = words.size() == 4 ? indexIn(monthNames, words[3]) : std::nullopt;
   if (words.size() != 4 || !weekdayIndex || words[2] != "of" || !monthIndex) {
-    why = "write it as '" + words[0] + " monday of september'";
+    const std::string weekdayWord = weekdayIndex ? words[1] : "monday";
+    const std::string monthWord = indexIn(monthNames, words.back()) ? words.back() : "september";
+    why = "write it as '" + words[0] + " " + weekdayWord + " of " + monthWord + "'";
     return std::nullopt;
   }
   DateRule rule{.kind = words[0] == "last" ? DateRule::Kind::LastWeekday : DateRule::Kind::NthWeekday,

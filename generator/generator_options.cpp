@@ -7,7 +7,7 @@ namespace jubilaire {
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: JUBL [--calendar=table|rules]\n"
+    "Usage: JUBL [--calendar=table|rules] [--holidays=FILE]...\n"
     "       JUBL --help | --version\n"
     "\n"
     "Writes the day's holiday bulletins at the paths that JUBLDT.DAT in the working\n"
@@ -16,13 +16,16 @@ constexpr std::string_view usage =
     "  --calendar=table  the movable holidays from the built-in table of 1994 to\n"
     "                    2020; from 2021 on JUBL refuses to run (the default)\n"
     "  --calendar=rules  the table in its years, the holidays' rules in every other\n"
+    "  --holidays=FILE   the holidays of a holiday pack too, ahead of the built-in\n"
+    "                    ones; may be given more than once; implies --calendar=rules\n"
+    "                    unless --calendar=table is given\n"
     "  -h, --help        this text\n"
     "  -V, --version     the version\n"
     "\n"
     "Exit status: 0 done, 1 Error 1 (standard error names the cause), 2 Error 2 (a year\n"
     "after 2020), 3 ERRORS.DAT could not be written, 64 a wrong argument.\n";
 
-constexpr LongOption options[] = {{"calendar", true}};
+constexpr LongOption options[] = {{"calendar", true}, {"holidays", true}};
 
 const ProgramInfo jubl = {.name = "JUBL", .usage = usage, .options = options};
 
@@ -33,14 +36,21 @@ std::optional<GeneratorOptions> generatorOptions(const std::vector<std::string>&
   const std::optional<Arguments> parsed = readCommandLine(jubl, arguments, out, err, exitStatus);
   if (!parsed) return std::nullopt;
   GeneratorOptions chosen;
+  bool calendarGiven = false;
   for (const auto& [name, value] : parsed->options) {
+    if (name == "holidays") {
+      chosen.holidayFiles.push_back(value);
+      continue;
+    }
     const std::optional<Calendar> calendar = calendarNamed(value);
     if (!calendar) {
       exitStatus = usageError(jubl, "unknown calendar '" + value + "' (table or rules)", err);
       return std::nullopt;
     }
     chosen.calendar = *calendar;
+    calendarGiven = true;
   }
+  if (!chosen.holidayFiles.empty() && !calendarGiven) chosen.calendar = Calendar::Rules;
   return chosen;
 }
 

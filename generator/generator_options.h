@@ -11,6 +11,8 @@ namespace jubilaire {
 
 struct GeneratorOptions {
   Calendar calendar = Calendar::Table;
+  // The holiday packs, in the order given.
+  std::vector<std::string> holidayFiles;
 };
 
 // JUBL's command line. Without arguments, the run as it has always been. After

@@ -5,9 +5,11 @@
 
 #include "bulletin_writer.h"
 #include "calendar.h"
+#include "countdown.h"
 #include "cp437.h"
 #include "error_log.h"
 #include "file_system.h"
+#include "holiday_pack.h"
 #include "settings.h"
 #include "startup_screen.h"
 
@@ -34,9 +36,18 @@ void checkYear(const std::string& date) {
     throw RunFailure(FailureKind::RefusedYear, "the built-in calendar ends with 2020; run JUBL --calendar=rules");
 }
 
+// A bad pack stops the run before the start-up box, as bad settings do.
+HolidayPacks loadPacks(Files& files, const std::vector<std::string>& holidayFiles) {
+  try {
+    return loadHolidayPacks(files, holidayFiles);
+  } catch (const PackError& error) {
+    throw RunFailure(FailureKind::RunTime, error.what());
+  }
+}
+
 void finishRun(Console& console, Files& files, const Clock& clock, const Settings& settings,
-               const HolidayEntry* holiday) {
-  if (!holiday) writeNoHolidayBulletins(files, settings, clock);
+               const HolidayEntry* holiday, std::string_view countdown) {
+  if (!holiday) writeNoHolidayBulletins(files, settings, clock, countdown);
   console.setColor(3, 1);
   console.locate(14, 3);
   console.printLine(toCp437("■ Finished."));
@@ -45,28 +56,32 @@ void finishRun(Console& console, Files& files, const Clock& clock, const Setting
   console.setColor(7, 0);
 }
 
-void generate(Console& console, Files& files, const Clock& clock, Calendar calendar) {
+void generate(Console& console, Files& files, const Clock& clock, Calendar calendarKind,
+              const std::vector<std::string>& holidayFiles) {
   const Settings settings = loadSettings(files);
+  const HolidayPacks packs = loadPacks(files, holidayFiles);
+  const HolidayCalendar calendar(calendarKind, packs.holidays);
   console.clear();
   showStartupScreen(console);
   showStatusLines(console, settings);
   const std::string date = clock.dateString();
   checkClock(date);
-  if (calendar == Calendar::Table) checkYear(date);
-  const HolidayEntry* holiday = findHoliday(date, calendar);
+  if (calendarKind == Calendar::Table) checkYear(date);
+  const HolidayEntry* holiday = calendar.findHoliday(date);
   if (holiday) writeDayBulletins(files, holiday->bulletin(std::stoi(date.substr(6))), settings);
-  finishRun(console, files, clock, settings, holiday);
+  finishRun(console, files, clock, settings, holiday, packs.countdown && !holiday ? countdownLine(calendar, date) : "");
 }
 
 }  // namespace
 
 // The screen and the log say only which error it was; the cause goes to the
 // diagnostics, for whoever reads the program's standard error.
-int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics, Calendar calendar) {
+int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics, Calendar calendar,
+                 const std::vector<std::string>& holidayFiles) {
   console.clear();
   ErrorLog errorLog(console, files, clock, diagnostics);
   try {
-    generate(console, files, clock, calendar);
+    generate(console, files, clock, calendar, holidayFiles);
     return 0;
   } catch (const RunFailure& failure) {
     diagnostics << "JUBL: " << failure.what() << '\n';

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "calendar.h"
 #include "clock.h"
@@ -13,7 +15,8 @@ namespace jubilaire {
 // bulletins and the finish. Returns the exit status: 0 after a normal run, else
 // the failure handler's, with a line naming the cause of an Error 1 or 2
 // on `diagnostics`. With the rules' calendar no four-digit year is refused.
+// The holiday packs come before the built-in holidays; a bad one is an Error 1.
 int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics,
-                 Calendar calendar = Calendar::Table);
+                 Calendar calendar = Calendar::Table, const std::vector<std::string>& holidayFiles = {});
 
 }  // namespace jubilaire

@@ -13,9 +13,9 @@ namespace jubilaire {
 // the listing and the preview know of it.
 struct HolidayEntry {
   static constexpr int noTableColumn = -1;
-  std::string key;
-  std::string name;
-  DateRule rule;
+  std::string key{};
+  std::string name{};
+  DateRule rule{};
   int days = 1;
   int fromYear = 1;
   int untilYear = 9999;
@@ -24,7 +24,7 @@ struct HolidayEntry {
   int tableColumn = noTableColumn;
   bool on = true;
   // Its bulletins in a year; packs may draw a different set each year.
-  std::function<DayBulletin(int year)> bulletin;
+  std::function<DayBulletin(int year)> bulletin{};
 };
 
 // The ten holidays JUBL has always known, in the order the calendar tries them.

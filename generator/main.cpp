@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   jubilaire::Console console(&display);
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;
-  status = jubilaire::runGenerator(console, jubilaire::systemFiles(), clock, diagnostics, options->calendar);
+  status = jubilaire::runGenerator(console, jubilaire::systemFiles(), clock, diagnostics, options->calendar,
+                                   options->holidayFiles);
   // A cause on the terminal goes below the box, not over its border.
   if (!diagnostics.view().empty())
     console.locate(std::min(jubilaire::lastDrawnRow(console.screen()) + 1, jubilaire::Screen::rows), 1);

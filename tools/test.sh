@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/install-packages.sh" \
   cmake ninja-build g++ libgtest-dev libgmock-dev \
-  tmux faketime libfaketime libvterm-dev pkg-config libansilove-dev libpng-dev \
+  tmux faketime libfaketime libvterm-dev pkg-config libansilove-dev libpng-dev libtomlplusplus-dev \
   man-db groff-base mandoc binutils locales
 # A test that finds its tool missing then fails instead of reporting itself skipped.
 export CI=true

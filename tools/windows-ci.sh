@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-  wine wine64 faketime libfaketime zip unzip mandoc)
+  wine wine64 faketime libfaketime zip unzip mandoc libtomlplusplus-dev)
 if [ "$(id -u)" = 0 ] && ! dpkg -s "${packages[@]}" > /dev/null 2>&1; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "all_bulletins.h"
+#include "bulletin_writer.h"
 #include "calendar.h"
 #include "cp437.h"
 #include "scratch_files.h"
@@ -19,6 +20,7 @@ namespace jubilaire {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono;
 
 const std::string allThreeSettings = "Day.Ans\r\nday.asc\r\nDay.Rip\r\nY\r\n";
 
@@ -30,11 +32,16 @@ std::string fileOf(std::string_view firstLine, const std::vector<std::string>& l
 
 class GeneratorRunTest : public ::testing::Test {
  protected:
-  int run(const char* date, Calendar calendar = Calendar::Table) {
+  int run(const char* date, Calendar calendar = Calendar::Table, const std::vector<std::string>& packs = {}) {
     const FixedClock clock(date, "06:30:00");
     console = Console();
     diagnostics.str("");
-    return runGenerator(console, scratch.files(), clock, diagnostics, calendar);
+    return runGenerator(console, scratch.files(), clock, diagnostics, calendar, packs);
+  }
+  std::map<std::string, std::string> bulletinFiles() const {
+    return {{"asc", contentsOf(scratch / "day.asc")},
+            {"ans", contentsOf(scratch / "Day.Ans")},
+            {"rip", contentsOf(scratch / "Day.Rip")}};
   }
   std::string row(int number) const { return rowText(console.screen(), number); }
   unsigned char attributeAt(int rowNumber, int column) const {
@@ -229,6 +236,62 @@ TEST_F(GeneratorRunTest, TheRulesCalendarRefusesNoYear) {
   EXPECT_EQ(run("12-23-2026", Calendar::Rules), 0);
   EXPECT_EQ(contentsOf(scratch / "day.asc"), "There is no holiday for today, 12-23-2026.\r\n");
   EXPECT_FALSE(fs::exists(scratch / "ERRORS.DAT"));
+}
+
+// A pack that cannot be used is never half-used: the run stops where bad
+// settings stop it, and every bulletin stays as it was.
+TEST_F(GeneratorRunTest, ABadPackIsErrorOneBeforeTheBox) {
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "day.asc", "old");
+  putFile(scratch / "good.toml", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\nwords = \"DAY\"\n");
+  putFile(scratch / "bad.toml", "[[holiday]]\nkey = \"x\"\nname = \"X\"\ndate = \"06-01\"\nsytle = \"heavy\"\n");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"good.toml", "bad.toml"}, "JUBL: bad.toml:5:1: holiday 'x': unknown key 'sytle' (did you mean 'style'?)"},
+      {{"missing.toml"}, "JUBL: missing.toml: No such file or directory"},
+  };
+  for (const auto& [packs, cause] : cases) {
+    fs::remove(scratch / "ERRORS.DAT");
+    EXPECT_EQ(run("06-01-2026", Calendar::Rules, packs), 1);
+    EXPECT_EQ(diagnostics.str(), cause + "\n");
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
+    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 51), "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n");
+    EXPECT_EQ(contentsOf(scratch / "day.asc"), "old");
+    EXPECT_FALSE(fs::exists(scratch / "Day.Ans"));
+  }
+}
+
+// Every day of a year of the table and of one after it, with and without a
+// pack that holds nothing.
+TEST_F(GeneratorRunTest, AnEmptyPackChangesNoBulletin) {
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "empty.toml", "");
+  for (const auto& [calendar, y] : {std::pair{Calendar::Table, 2020}, std::pair{Calendar::Rules, 2026}}) {
+    for (sys_days day = year{y} / 1 / 1; day <= sys_days{year{y} / 12 / 31}; day += days{1}) {
+      const std::string date = dateStringOf(day);
+      ASSERT_EQ(run(date.c_str(), calendar), 0);
+      const auto without = bulletinFiles();
+      ASSERT_EQ(run(date.c_str(), calendar, {"empty.toml"}), 0) << diagnostics.str();
+      EXPECT_EQ(bulletinFiles(), without) << date;
+    }
+  }
+}
+
+TEST_F(GeneratorRunTest, APackHolidayIsWrittenAndItsDrawnFilesAsTheyAre) {
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "own.ans", "\033[1;33mOur own day\r\n");
+  putFile(scratch / "pack.toml",
+          "[days-without-a-holiday]\ncountdown = true\n"
+          "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"first monday of june\"\nwords = \"DAY\"\n"
+          "files = { ansi = \"own.ans\" }\n");
+  ASSERT_EQ(run("06-01-2026", Calendar::Rules, {"pack.toml"}), 0) << diagnostics.str();
+  EXPECT_EQ(contentsOf(scratch / "Day.Ans"), "\033[1;33mOur own day\r\n");
+  EXPECT_NE(contentsOf(scratch / "day.asc").find(toCp437("█")), std::string::npos);
+  EXPECT_EQ(row(14).substr(2, 11), toCp437("■ Finished."));
+  ASSERT_EQ(run("05-30-2026", Calendar::Rules, {"pack.toml"}), 0);
+  EXPECT_EQ(contentsOf(scratch / "day.asc"), "There is no holiday for today, 05-30-2026.\r\n2 days until Good Day\r\n");
+  EXPECT_EQ(contentsOf(scratch / "Day.Rip"), std::string(ripResetLine) +
+                                       "\r\n!|=00000001|c03|Y02000600|@0127There is no holiday for today, "
+                                       "05-30-2026.\r\n!|@01312 days until Good Day|#|#|#\r\n");
 }
 
 }  // namespace

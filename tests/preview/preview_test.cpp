@@ -31,7 +31,7 @@ class InScratchDirectory : public testing::Test {
  protected:
   static Outcome preview(const std::vector<std::string>& arguments) {
     std::ostringstream out, err;
-    const int status = runPreview(arguments, out, err);
+    const int status = runPreview(arguments, out, err, FixedClock("12-25-2026", "12:00:00"));
     return {status, out.str(), err.str()};
   }
 
@@ -161,6 +161,49 @@ TEST_F(InScratchDirectory, ListsTheHolidaysOfAYear) {
   EXPECT_NE(year1990.err, "");
   EXPECT_EQ(std::count(year1990.out.begin(), year1990.out.end(), '\n'), 7);
   EXPECT_EQ(preview({"--list", "20"}).status, 2);
+}
+
+const std::string goodPack =
+    "[[holiday]]\nkey = \"dominion-day\"\nname = \"Dominion Day\"\ndate = \"07-01\"\nwords = \"DAY\"\n"
+    "[[holiday]]\nkey = \"easter\"\non = false\n";
+
+TEST_F(InScratchDirectory, CheckShowsTheDatesOfGoodPacks) {
+  putFile("good.toml", goodPack);
+  putFile("bad.toml", "[[holiday]]\nkey = \"x\"\nname = \"X\"\ndate = \"easter + two\"\n");
+
+  const Outcome good = preview({"--check", "good.toml"});
+  const Outcome bad = preview({"--check", "good.toml", "bad.toml"});
+
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.err, "");
+  EXPECT_EQ(good.out,
+            "good.toml: good\n"
+            "  dominion-day (Dominion Day): 07-01-2026 07-01-2027 07-01-2028 07-01-2029 07-01-2030\n"
+            "  easter: switched off\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err,
+            "jubl-preview: bad.toml:4:8: holiday 'x': date 'easter + two': '+two' is not an offset of days "
+            "such as + 1 or - 2\n");
+  EXPECT_EQ(preview({"--check"}).status, 2);
+  EXPECT_EQ(preview({"--check", "--holidays=good.toml", "good.toml"}).status, 2);
+}
+
+// With a pack the rules' calendar is the default, and a listed day names the
+// holidays its winner hides.
+TEST_F(InScratchDirectory, PacksListWhatTheyHideAndWriteTheWinner) {
+  putFile("good.toml", goodPack);
+
+  const Outcome list = preview({"--holidays=good.toml", "--list", "2026"});
+  const Outcome written = preview({"--holidays", "good.toml", "07-01-2026"});
+
+  EXPECT_EQ(list.err, "");
+  EXPECT_NE(list.out.find("07-01-2026  Dominion Day  (hides Canada Day)\n"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("05-18-2026  Victoria Day\n"), std::string::npos) << list.out;
+  EXPECT_EQ(list.out.find("Easter"), std::string::npos) << list.out;
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(written.out.substr(0, written.out.find('\n')), "07-01-2026: Dominion Day");
+  EXPECT_EQ(preview({"--holidays=missing.toml", "--list", "2026"}).status, 1);
 }
 
 TEST_F(InScratchDirectory, TheRulesCalendarGivesTheMovableHolidaysOfEveryYear) {

@@ -13,6 +13,7 @@ constexpr std::string_view usage =
     "       jubl-preview [--clear] [--calendar=table|rules] --show DATE\n"
     "       jubl-preview [--clear] [--calendar=table|rules] [--ascii] --png=FILE DATE\n"
     "       jubl-preview [--calendar=table|rules] --list YEAR\n"
+    "       jubl-preview --check PACK...\n"
     "       jubl-preview --help | --version\n"
     "\n"
     "Writes the bulletins that JUBL writes on DATE (MM-DD-YYYY) into DIR, by default\n"
@@ -30,18 +31,24 @@ constexpr std::string_view usage =
     "  --png=FILE        draw the ANSI bulletin of DATE as the PC's 80 x 25 screen\n"
     "                    into the PNG picture FILE, where this build has pictures\n"
     "  --ascii           with --png, the ASCII bulletin in place of the ANSI one\n"
-    "  --list YEAR       the holidays of YEAR with their dates\n"
+    "  --list YEAR       the holidays of YEAR with their dates, and what each hides\n"
+    "  --holidays=PACK   with any of these, the holidays of a holiday pack too, ahead\n"
+    "                    of the built-in ones, as JUBL --holidays has them; may be\n"
+    "                    given more than once; implies --calendar=rules unless\n"
+    "                    --calendar=table is given\n"
+    "  --check           check the packs as JUBL would read them, and when they are\n"
+    "                    good, show each holiday's dates for the next five years\n"
     "  -h, --help        this text\n"
     "  -V, --version     the version\n"
     "\n"
-    "Exit status: 0 done, 1 a file or standard output could not be written or the\n"
-    "terminal is too small for --show, 2 a wrong argument (a malformed or impossible\n"
+    "Exit status: 0 done, 1 a file or standard output could not be written, the\n"
+    "terminal is too small for --show or a pack is bad, 2 a wrong argument (a malformed or impossible\n"
     "date, say) or --png in a build without pictures.\n";
 
 constexpr int wrongArgument = 2;
 
-constexpr LongOption options[] = {{"clear", false}, {"show", true},   {"png", true},
-                                  {"list", true},   {"ascii", false}, {"calendar", true}};
+constexpr LongOption options[] = {{"clear", false}, {"show", true},     {"png", true},      {"list", true},
+                                  {"ascii", false}, {"calendar", true}, {"holidays", true}, {"check", false}};
 
 const ProgramInfo preview = {
     .name = "jubl-preview", .usage = usage, .options = options, .takesOperands = true, .usageStatus = wrongArgument};
@@ -49,7 +56,9 @@ const ProgramInfo preview = {
 // Takes one option into the command; the reason when it makes none.
 std::optional<std::string> takeOption(PreviewCommand& command, bool& actionGiven, const std::string& name,
                                       const std::string& value) {
-  if (name == "clear") {
+  if (name == "holidays") {
+    command.holidayFiles.push_back(value);
+  } else if (name == "clear") {
     command.clear = true;
   } else if (name == "ascii") {
     command.ascii = true;
@@ -57,9 +66,12 @@ std::optional<std::string> takeOption(PreviewCommand& command, bool& actionGiven
     const std::optional<Calendar> calendar = calendarNamed(value);
     if (!calendar) return "unknown calendar '" + value + "' (table or rules)";
     command.calendar = *calendar;
+    command.calendarGiven = true;
   } else {
-    if (actionGiven) return std::string("give one of --show, --png and --list");
-    if (name == "png") {
+    if (actionGiven) return std::string("give one of --show, --png, --list and --check");
+    if (name == "check") {
+      command.action = PreviewCommand::Action::Check;
+    } else if (name == "png") {
       command.action = PreviewCommand::Action::Picture;
       command.picture = value;
     } else {
@@ -77,6 +89,10 @@ const char* operandsRefusal(const PreviewCommand& command, bool actionGiven, std
   if (command.action == PreviewCommand::Action::Picture) {
     if (command.picture.empty()) return "give --png a file name";
     return operands == 1 ? nullptr : "give --png a date, and no directory";
+  }
+  if (command.action == PreviewCommand::Action::Check) {
+    if (!command.holidayFiles.empty()) return "give --check the packs alone";
+    return operands > 0 ? nullptr : "give --check one pack or more";
   }
   if (actionGiven) return operands == 0 ? nullptr : "too many arguments";
   return operands == 1 || operands == 2 ? nullptr : "give a date, and a directory if you like";
@@ -101,8 +117,13 @@ std::optional<PreviewCommand> parseCommandLine(const std::vector<std::string>& a
     exitStatus = usageError(preview, why, err);
     return std::nullopt;
   }
+  if (command.action == PreviewCommand::Action::Check) {
+    command.holidayFiles = operands;
+    return command;
+  }
   if (!operands.empty()) command.date = operands[0];
   if (operands.size() == 2) command.directory = operands[1];
+  if (!command.holidayFiles.empty() && !command.calendarGiven) command.calendar = Calendar::Rules;
   return command;
 }
 

@@ -10,7 +10,7 @@
 namespace jubilaire {
 
 struct PreviewCommand {
-  enum class Action { Write, Show, Picture, List };
+  enum class Action { Write, Show, Picture, List, Check };
   Action action = Action::Write;
   std::string date;  // the year, for List
   std::string directory = ".";
@@ -18,6 +18,8 @@ struct PreviewCommand {
   bool ascii = false;   // a Picture of the ASCII bulletin in place of the ANSI one
   bool clear = false;
   Calendar calendar = Calendar::Table;
+  bool calendarGiven = false;
+  std::vector<std::string> holidayFiles;  // the packs, or for Check the packs to check
 };
 
 // The command the arguments ask for. nullopt when the program is done: --help or

@@ -6,7 +6,9 @@
 #include "bulletin_writer.h"
 #include "clock.h"
 #include "command_line.h"
+#include "countdown.h"
 #include "file_system.h"
+#include "holiday_pack.h"
 #include "picture.h"
 #include "preview_date.h"
 #include "preview_scratch.h"
@@ -20,6 +22,19 @@ namespace {
 
 constexpr int wrongArgument = 2;
 constexpr int failed = 1;
+
+// The command's packs with the built-in holidays; nullopt after the cause of a
+// bad pack.
+std::optional<PreviewHolidays> previewHolidays(const PreviewCommand& command, std::ostream& err) {
+  try {
+    HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles);
+    return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays), packs.countdown,
+                           std::move(packs.holidays)};
+  } catch (const PackError& error) {
+    err << "jubl-preview: " << error.what() << "\n";
+    return std::nullopt;
+  }
+}
 
 std::string_view holidayName(const HolidayEntry* holiday) {
   return holiday ? std::string_view(holiday->name) : "no holiday";
@@ -52,10 +67,10 @@ std::optional<int> checkedYear(const std::string& date, Calendar calendar, std::
   return year;
 }
 
-int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+int writeCommand(const PreviewCommand& command, const PreviewHolidays& holidays, std::ostream& out, std::ostream& err) {
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
   const Settings settings = previewSettings(command.directory, command.clear);
-  const HolidayEntry* holiday = writePreview(systemFiles(), command.date, settings, command.calendar);
+  const HolidayEntry* holiday = writePreview(systemFiles(), command.date, settings, holidays);
   out << command.date << ": " << holidayName(holiday) << "\n";
   for (const std::string* path : {&settings.asciiFile, &settings.ansiFile, &settings.ripFile})
     out << "wrote " << *path << "\n";
@@ -63,17 +78,17 @@ int writeCommand(const PreviewCommand& command, std::ostream& out, std::ostream&
 }
 
 // The file JUBL writes on the date, ANSI or ASCII, as its bytes.
-std::string bulletinBytes(const PreviewCommand& command, bool ascii = false) {
+std::string bulletinBytes(const PreviewCommand& command, const PreviewHolidays& holidays, bool ascii = false) {
   PreviewScratch scratch;
   const Settings settings = previewSettings(scratch.dosDirectory(), command.clear);
-  writePreview(scratch.files(), command.date, settings, command.calendar);
+  writePreview(scratch.files(), command.date, settings, holidays);
   return readFile(scratch.files(), ascii ? settings.asciiFile : settings.ansiFile);
 }
 
-int showCommand(const PreviewCommand& command, std::ostream& err) {
+int showCommand(const PreviewCommand& command, const PreviewHolidays& holidays, std::ostream& err) {
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
   try {
-    return checkedOutput("jubl-preview", showOnTerminal(bulletinBytes(command)), err, 0);
+    return checkedOutput("jubl-preview", showOnTerminal(bulletinBytes(command, holidays)), err, 0);
   } catch (const TerminalTooSmall&) {
     err << "jubl-preview: --show needs a terminal of at least 80 columns and 25 rows\n";
     return failed;
@@ -82,56 +97,82 @@ int showCommand(const PreviewCommand& command, std::ostream& err) {
 
 // The bulletin on the PC's screen, as a caller sees it, put in a PNG file as a
 // bulletin is written.
-int pictureCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+int pictureCommand(const PreviewCommand& command, const PreviewHolidays& holidays, std::ostream& out,
+                   std::ostream& err) {
   if (!buildHasPictures) {
     err << "jubl-preview: this build has no pictures\n";
     return wrongArgument;
   }
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
   Console console;
-  AnsiInterpreter(console).feed(bulletinBytes(command, command.ascii));
+  AnsiInterpreter(console).feed(bulletinBytes(command, holidays, command.ascii));
   try {
     replaceFile(systemFiles(), command.picture, screenPicture(console.screen()));
   } catch (const PictureError& error) {
     err << "jubl-preview: " << command.picture << ": " << error.what() << "\n";
     return failed;
   }
-  out << command.date << ": " << holidayName(findHoliday(command.date, command.calendar)) << "\n";
+  out << command.date << ": " << holidayName(holidays.calendar.findHoliday(command.date)) << "\n";
   out << "wrote " << command.picture << "\n";
   return 0;
 }
 
-int listCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+// Each holiday's day, the winner named first, then any it hides.
+int listCommand(const PreviewCommand& command, const PreviewHolidays& holidays, std::ostream& out, std::ostream& err) {
   const auto year = parseYear(command.date);
   if (!year) {
     err << "jubl-preview: '" << command.date << "' is not a year of four digits\n";
     return wrongArgument;
   }
   warnOutsideTable(*year, command.calendar, err);
-  for (const std::string& day : daysOfYear(*year))
-    if (const HolidayEntry* holiday = findHoliday(day, command.calendar))
-      out << day << "  " << holidayName(holiday) << "\n";
+  for (const std::string& day : daysOfYear(*year)) {
+    const std::vector<const HolidayEntry*> found = holidays.calendar.holidaysOn(day);
+    if (found.empty()) continue;
+    out << day << "  " << found.front()->name;
+    for (size_t hidden = 1; hidden < found.size(); ++hidden)
+      out << (hidden == 1 ? "  (hides " : ", ") << found[hidden]->name << (hidden + 1 == found.size() ? ")" : "");
+    out << "\n";
+  }
   return 0;
 }
 
-int runCommand(const PreviewCommand& command, std::ostream& out, std::ostream& err) {
+// Good packs' holidays with their first days in five years from this one.
+int checkCommand(const PreviewCommand& command, const PreviewHolidays& holidays, const Clock& clock,
+                 std::ostream& out) {
+  const int thisYear = std::stoi(clock.dateString().substr(6));
+  for (const std::string& file : command.holidayFiles) out << file << ": good\n";
+  for (const HolidayEntry& holiday : holidays.packHolidays) {
+    out << "  " << holiday.key << (holiday.on ? " (" + holiday.name + "):" : ": switched off");
+    for (int year = thisYear; holiday.on && year < thisYear + 5; ++year) {
+      const std::optional<std::chrono::sys_days> day = holidays.calendar.firstDayIn(holiday, year);
+      out << " " << (day ? dateStringOf(*day) : "none in " + std::to_string(year));
+    }
+    out << "\n";
+  }
+  return 0;
+}
+
+int runCommand(const PreviewCommand& command, const Clock& clock, std::ostream& out, std::ostream& err) {
+  const std::optional<PreviewHolidays> holidays = previewHolidays(command, err);
+  if (!holidays) return failed;
   switch (command.action) {
-    case PreviewCommand::Action::Write: return writeCommand(command, out, err);
-    case PreviewCommand::Action::Show: return showCommand(command, err);
-    case PreviewCommand::Action::Picture: return pictureCommand(command, out, err);
-    case PreviewCommand::Action::List: return listCommand(command, out, err);
+    case PreviewCommand::Action::Write: return writeCommand(command, *holidays, out, err);
+    case PreviewCommand::Action::Show: return showCommand(command, *holidays, err);
+    case PreviewCommand::Action::Picture: return pictureCommand(command, *holidays, out, err);
+    case PreviewCommand::Action::List: return listCommand(command, *holidays, out, err);
+    case PreviewCommand::Action::Check: return checkCommand(command, *holidays, clock, out);
   }
   return wrongArgument;
 }
 
 }  // namespace
 
-int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, const Clock& clock) {
   int status = 0;
   const auto command = parseCommandLine(arguments, out, err, status);
   if (!command) return status;
   try {
-    status = runCommand(*command, out, err);
+    status = runCommand(*command, clock, out, err);
   } catch (const FileError& error) {
     err << "jubl-preview: " << error.what() << "\n";
     status = failed;
@@ -147,12 +188,13 @@ Settings previewSettings(std::string_view directory, bool clear) {
 }
 
 const HolidayEntry* writePreview(Files& files, const std::string& dateString, const Settings& settings,
-                                 Calendar calendar) {
-  const HolidayEntry* holiday = findHoliday(dateString, calendar);
+                                 const PreviewHolidays& holidays) {
+  const HolidayEntry* holiday = holidays.calendar.findHoliday(dateString);
   if (holiday) {
     writeDayBulletins(files, holiday->bulletin(std::stoi(dateString.substr(6))), settings);
   } else {
-    writeNoHolidayBulletins(files, settings, FixedClock(dateString, "00:00:00"));
+    writeNoHolidayBulletins(files, settings, FixedClock(dateString, "00:00:00"),
+                            holidays.countdown ? countdownLine(holidays.calendar, dateString) : "");
   }
   return holiday;
 }

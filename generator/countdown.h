@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calendar.h"
+
+namespace jubilaire {
+
+// How far ahead the countdown looks: a year and a day, so that every yearly
+// holiday is found.
+inline constexpr int countdownDays = 366;
+
+// "12 days until Season's Greetings" from a day without a holiday to the next
+// holiday of the calendar, in code page 437; "" when none comes within reach.
+std::string countdownLine(const HolidayCalendar& calendar, std::string_view dateString);
+
+}  // namespace jubilaire

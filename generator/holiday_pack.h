@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_system.h"
+#include "holiday_table.h"
+
+namespace jubilaire {
+
+// A pack that cannot be used; what() is one line: the file, line and column,
+// the entry and what is wrong.
+struct PackError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a file the pack names (a font, a drawn bulletin); throws FileError.
+using PackFileReader = std::function<std::string(std::string_view path)>;
+
+// What the packs add to the built-in holidays, in the order they win.
+struct HolidayPacks {
+  std::vector<HolidayEntry> holidays;
+  // The no-holiday bulletin counts the days to the next holiday.
+  bool countdown = false;
+};
+
+// One pack's text, as read from `fileName`; the files it names are read by
+// `readPackFile`, relative to the pack's directory. Throws PackError.
+HolidayPacks readHolidayPack(std::string_view text, std::string_view fileName, const PackFileReader& readPackFile);
+
+// The packs at these paths, each read with the file rules of the settings file,
+// the first file's holidays first. Throws PackError.
+HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths);
+
+}  // namespace jubilaire

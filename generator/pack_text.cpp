@@ -1,0 +1,62 @@
+#include "pack_text.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "cp437.h"
+
+namespace jubilaire {
+
+namespace {
+
+constexpr std::array<std::string_view, 16> colourNames = {
+    "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light-grey",
+    "dark-grey", "light-blue", "light-green", "light-cyan", "light-red", "light-magenta", "yellow", "white"};
+
+constexpr std::pair<std::string_view, std::string_view> accentedCapitals[] = {
+    {"à", "À"}, {"â", "Â"}, {"ç", "Ç"}, {"é", "É"}, {"è", "È"}, {"ê", "Ê"},
+    {"ë", "Ë"}, {"î", "Î"}, {"ï", "Ï"}, {"ô", "Ô"}, {"ù", "Ù"}, {"û", "Û"}};
+
+}  // namespace
+
+bool showsInCp437(std::string_view utf8) {
+  try {
+    toCp437(utf8);
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+std::string capitals(std::string_view utf8) {
+  std::string out;
+  for (size_t at = 0; at < utf8.size();) {
+    const auto accented = std::ranges::find_if(
+        accentedCapitals, [&](const auto& pair) { return utf8.substr(at).starts_with(pair.first); });
+    if (accented != std::end(accentedCapitals)) {
+      out += accented->second;
+      at += accented->first.size();
+      continue;
+    }
+    const char c = utf8[at++];
+    out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return out;
+}
+
+std::optional<int> colourNamed(std::string_view name) {
+  const auto found = std::ranges::find(colourNames, name);
+  if (found == colourNames.end()) return std::nullopt;
+  return static_cast<int>(found - colourNames.begin());
+}
+
+std::string besidePack(std::string_view packPath, std::string_view name) {
+  const bool absolute = name.starts_with('/') || name.starts_with('\\') || (name.size() > 1 && name[1] == ':');
+  const size_t slash = packPath.find_last_of("/\\");
+  if (absolute || slash == std::string_view::npos) return std::string(name);
+  return std::string(packPath.substr(0, slash + 1)) + std::string(name);
+}
+
+}  // namespace jubilaire

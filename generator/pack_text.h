@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jubilaire {
+
+// Whether every character of a UTF-8 text has a code page 437 byte.
+bool showsInCp437(std::string_view utf8);
+
+// The text with its letters in capitals, the accented ones French needs too,
+// as letter art draws them.
+std::string capitals(std::string_view utf8);
+
+// A PC colour by its number's name: "black", "blue", ..., "light-cyan", "white".
+std::optional<int> colourNamed(std::string_view name);
+
+// A file a pack names, in the pack's directory unless the name is absolute.
+std::string besidePack(std::string_view packPath, std::string_view name);
+
+}  // namespace jubilaire

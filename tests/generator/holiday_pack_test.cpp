@@ -1,0 +1,224 @@
+#include "holiday_pack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "calendar.h"
+#include "countdown.h"
+#include "file_error.h"
+
+namespace jubilaire {
+namespace {
+
+// The files a pack may name, as if they stood beside it.
+const std::map<std::string, std::string> packFiles = {
+    {"packs/own.ans", "\033[1;33mOur own\r\n"},
+    {"packs/own.asc", "Our own\r\n"},
+    {"packs/own.rip", "!|#|#|#\r\n"},
+    {"packs/odd.ans", "odd years\r\n"},
+};
+
+std::string readPackFile(std::string_view path) {
+  const auto found = packFiles.find(std::string(path));
+  if (found == packFiles.end()) throw fileError(path, "No such file or directory");
+  return found->second;
+}
+
+HolidayPacks pack(std::string_view text) { return readHolidayPack(text, "packs/p.toml", readPackFile); }
+
+const std::string goodDay = "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\n";
+
+struct BadPack {
+  const char* what;
+  std::string text;
+  std::string cause;
+};
+
+void PrintTo(const BadPack& bad, std::ostream* os) { *os << bad.what; }
+
+class BadPacks : public testing::TestWithParam<BadPack> {};
+
+TEST_P(BadPacks, GiveOneCauseLine) {
+  try {
+    pack(GetParam().text);
+    ADD_FAILURE() << "read without a fault";
+  } catch (const PackError& error) {
+    EXPECT_EQ(error.what(), GetParam().cause);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadPacks,
+    testing::Values(
+        BadPack{"Syntax", "[[holiday]\nkey = \"x\"\n",
+                "packs/p.toml:1:11: Error while parsing table header: expected ']', saw '\\n'"},
+        BadPack{"UnknownTable", "[bord]\nname = \"x\"\n",
+                "packs/p.toml:1:2: the pack: unknown key 'bord' (did you mean 'board'?)"},
+        BadPack{"UnknownKey", goodDay + "colour = 3\n",
+                "packs/p.toml:5:1: holiday 'good-day': unknown key 'colour' (did you mean 'colours'?)"},
+        BadPack{"UnknownKeyNothingNear", goodDay + "zzzzzzzz = 3\n",
+                "packs/p.toml:5:1: holiday 'good-day': unknown key 'zzzzzzzz'"},
+        BadPack{"UnreadableRule",
+                "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"first monday in june\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': date 'first monday in june': write it as 'first monday of "
+                "june'"},
+        BadPack{"ImpossibleDate", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"02-30\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': date '02-30': '02-30' is a day no year has"},
+        BadPack{"UnknownStyle", goodDay + "style = \"gothic\"\n",
+                "packs/p.toml:5:9: holiday 'good-day': unknown style 'gothic' (heavy, four-row, three-row or auto)"},
+        BadPack{"ArtTooWide", goodDay + "words = \"NORTHGABLE NORTHGABLE\"\nstyle = \"heavy\"\n",
+                "packs/p.toml:5:9: holiday 'good-day': the art \"NORTHGABLE NORTHGABLE\" is 119 columns wide in the "
+                "heavy style; at most 79 fit"},
+        BadPack{"CharacterTheStyleLacks", goodDay + "words = \"#\"\nstyle = \"four-row\"\n",
+                "packs/p.toml:5:9: holiday 'good-day': the four-row style has no '#'"},
+        BadPack{"NotInCodePage437", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day ☃\"\ndate = \"06-01\"\n",
+                "packs/p.toml:3:8: holiday 'good-day': 'Good Day ☃' has a character that code page 437 cannot show"},
+        BadPack{"NoName", "[[holiday]]\nkey = \"good-day\"\ndate = \"06-01\"\n",
+                "packs/p.toml:1:1: holiday 'good-day': 'name' is missing"},
+        BadPack{"KeyTwice", goodDay + goodDay,
+                "packs/p.toml:5:1: holiday 'good-day': the key 'good-day' is taken by an entry above"},
+        BadPack{"MissingDrawnFile", goodDay + "files = { ansi = \"missing.ans\" }\n",
+                "packs/p.toml:5:18: holiday 'good-day': packs/missing.ans: No such file or directory"},
+        BadPack{"MissingFont", goodDay + "font = \"missing.flf\"\n",
+                "packs/p.toml:5:8: holiday 'good-day': packs/missing.flf: No such file or directory"},
+        BadPack{
+            "TextTooWide", goodDay + "text = \"" + std::string(80, 'x') + "\"\n",
+            "packs/p.toml:5:8: holiday 'good-day': the text '" + std::string(80, 'x') + "' is 80 columns wide; 79 fit"},
+        BadPack{"FiveTextLines", goodDay + "text = [\"a\", \"b\", \"c\", \"d\", \"e\"]\n",
+                "packs/p.toml:5:8: holiday 'good-day': 'text' has more than four lines"},
+        BadPack{"NoDays", goodDay + "days = 0\n",
+                "packs/p.toml:5:8: holiday 'good-day': 'days' must be a number from 1 to 31"},
+        BadPack{"UnknownColour", goodDay + "colours = [\"mauve\"]\n",
+                "packs/p.toml:5:12: holiday 'good-day': 'colours' must be a colour from 0 to 15 or its name, such "
+                "as \"light-cyan\""},
+        BadPack{"UntilBeforeFrom", goodDay + "from = 2020\nuntil = 2010\n",
+                "packs/p.toml:6:9: holiday 'good-day': 'until' must be a number from 2020 to 9999"},
+        BadPack{"KeyWithBlanks", "[[holiday]]\nkey = \"Good Day\"\n",
+                "packs/p.toml:2:7: holiday: key 'Good Day' may hold only small letters, digits and -"},
+        BadPack{"BoardWithoutAnniversary", "[board]\nname = \"THE GABLE\"\nlocation = \"Here\"\n",
+                "packs/p.toml:1:1: board: 'anniversary' is missing"},
+        BadPack{"MalformedAnniversary", "[board]\nname = \"THE GABLE\"\nanniversary = \"7-8\"\nlocation = \"Here\"\n",
+                "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\""},
+        BadPack{"HolidayNotAList", "holiday = 3\n",
+                "packs/p.toml:1:11: the pack: 'holiday' must be a list of tables, each written [[holiday]]"},
+        BadPack{"OnNotABoolean", goodDay + "on = \"yes\"\n",
+                "packs/p.toml:5:6: holiday 'good-day': 'on' must be true or false"}),
+    [](const auto& info) { return info.param.what; });
+
+TEST(HolidayPack, AnEmptyPackAddsNothing) {
+  const HolidayPacks empty = pack("");
+  EXPECT_TRUE(empty.holidays.empty());
+  EXPECT_FALSE(empty.countdown);
+}
+
+TEST(HolidayPack, HolidaysKeepTheirOrderDaysAndYears) {
+  const HolidayPacks packs =
+      pack(goodDay + "days = 2\nfrom = 2021\nuntil = 2030\n" +
+           "[[holiday]]\nkey = \"canada-day\"\non = false\n[days-without-a-holiday]\ncountdown = true\n");
+  ASSERT_EQ(packs.holidays.size(), 2u);
+  EXPECT_EQ(packs.holidays[0].key, "good-day");
+  EXPECT_EQ(packs.holidays[0].days, 2);
+  EXPECT_EQ(packs.holidays[0].fromYear, 2021);
+  EXPECT_EQ(packs.holidays[0].untilYear, 2030);
+  EXPECT_EQ(packs.holidays[1].key, "canada-day");
+  EXPECT_FALSE(packs.holidays[1].on);
+  EXPECT_TRUE(packs.countdown);
+}
+
+// A format the sysop drew is written as drawn; one left out comes from the art.
+TEST(HolidayPack, DrawnFilesAreTakenInTurnYearByYear) {
+  const HolidayPacks packs = pack(goodDay + "words = \"GOOD DAY\"\n" +
+                                  "[[holiday.files]]\nansi = \"own.ans\"\nascii = \"own.asc\"\nrip = \"own.rip\"\n" +
+                                  "[[holiday.files]]\nansi = \"odd.ans\"\n");
+  const DayBulletin even = packs.holidays.at(0).bulletin(2026);
+  const DayBulletin odd = packs.holidays.at(0).bulletin(2027);
+  EXPECT_EQ(even.ansiFile, packFiles.at("packs/own.ans"));
+  EXPECT_EQ(even.asciiFile, packFiles.at("packs/own.asc"));
+  EXPECT_EQ(even.ripFile, packFiles.at("packs/own.rip"));
+  EXPECT_EQ(odd.ansiFile, packFiles.at("packs/odd.ans"));
+  EXPECT_FALSE(odd.asciiFile);
+  EXPECT_FALSE(odd.lines.asciiLines.empty());
+}
+
+TEST(HolidayPack, TheBoardIsTheAnniversary) {
+  const HolidayPacks packs = pack(
+      "[board]\nname = \"The Gable\"\nanniversary = 1996-03-14\nlocation = \"Winnipeg\"\naddress = \"telnet "
+      "gable.example\"\n");
+  ASSERT_EQ(packs.holidays.size(), 1u);
+  const HolidayEntry& anniversary = packs.holidays[0];
+  EXPECT_EQ(anniversary.key, "anniversary");
+  EXPECT_EQ(anniversary.name, "Anniversary of The Gable");
+  const HolidayCalendar calendar(Calendar::Rules, packs.holidays);
+  EXPECT_EQ(calendar.findHoliday("03-14-2026"), &calendar.holidays().front());
+  EXPECT_EQ(calendar.findHoliday("07-08-2026"), nullptr);
+  const std::vector<std::string>& ascii = anniversary.bulletin(2026).lines.asciiLines;
+  EXPECT_NE(std::ranges::find_if(ascii,
+                                 [](const std::string& line) {
+                                   return line.find("Winnipeg: telnet gable.example") != std::string::npos;
+                                 }),
+            ascii.end());
+}
+
+// A pack before the built-in holidays, the first pack before the next, and a
+// key belongs to its first entry.
+TEST(HolidayCalendar, PacksWinAndTheWinnerHidesTheOthers) {
+  const std::vector<HolidayEntry> first = pack(goodDay + "[[holiday]]\nkey = \"canada-day\"\non = false\n").holidays;
+  std::vector<HolidayEntry> packHolidays = first;
+  for (HolidayEntry& holiday : pack("[[holiday]]\nkey = \"good-day\"\nname = \"Other Day\"\ndate = \"06-02\"\n"
+                                    "[[holiday]]\nkey = \"fete\"\nname = \"Fete\"\ndate = \"06-01\"\nwords = \"DAY\"\n"
+                                    "[[holiday]]\nkey = \"dominion\"\nname = \"Dominion\"\ndate = \"11-11\"\nwords = "
+                                    "\"DAY\"\n")
+                                   .holidays)
+    packHolidays.push_back(holiday);
+  const HolidayCalendar calendar(Calendar::Rules, packHolidays);
+  const auto names = [&](const char* date) {
+    std::vector<std::string> found;
+    for (const HolidayEntry* holiday : calendar.holidaysOn(date)) found.push_back(holiday->name);
+    return found;
+  };
+  EXPECT_EQ(names("06-01-2026"), (std::vector<std::string>{"Good Day", "Fete"}));
+  EXPECT_EQ(names("06-02-2026"), std::vector<std::string>{});
+  EXPECT_EQ(names("07-01-2026"), std::vector<std::string>{});
+  EXPECT_EQ(names("11-11-2026"), (std::vector<std::string>{"Dominion", "Remembrance Day"}));
+  EXPECT_EQ(names("12-25-2026"), std::vector<std::string>{"Season's Greetings"});
+}
+
+TEST(HolidayCalendar, AHolidayLivesInItsYearsOnly) {
+  const HolidayCalendar calendar(Calendar::Rules, pack(goodDay + "from = 2021\nuntil = 2022\n").holidays);
+  EXPECT_EQ(calendar.findHoliday("06-01-2020"), nullptr);
+  EXPECT_NE(calendar.findHoliday("06-01-2021"), nullptr);
+  EXPECT_NE(calendar.findHoliday("06-01-2022"), nullptr);
+  EXPECT_EQ(calendar.findHoliday("06-01-2023"), nullptr);
+}
+
+// An observed New Year's Day of the next year falls on the last day of this one.
+TEST(HolidayCalendar, AnObservedDateCrossesIntoTheYearBefore) {
+  const HolidayCalendar calendar(Calendar::Rules,
+                                 pack("[[holiday]]\nkey = \"new-years-day\"\nname = \"New Year\"\ndate = \"01-01 "
+                                      "observed\"\n")
+                                     .holidays);
+  EXPECT_EQ(calendar.findHoliday("12-31-2021")->name, "New Year");
+  EXPECT_EQ(calendar.findHoliday("01-01-2022"), nullptr);
+  EXPECT_EQ(calendar.findHoliday("01-01-2021")->name, "New Year");
+}
+
+TEST(Countdown, NamesTheNextHoliday) {
+  const HolidayCalendar calendar(Calendar::Rules, pack(goodDay).holidays);
+  EXPECT_EQ(countdownLine(calendar, "05-20-2026"), "12 days until Good Day");
+  EXPECT_EQ(countdownLine(calendar, "05-31-2026"), "1 day until Good Day");
+  EXPECT_EQ(countdownLine(calendar, "12-13-2026"), "11 days until Season's Greetings");
+  EXPECT_EQ(countdownLine(calendar, "12-31-2026"), "1 day until New Year's Day");
+}
+
+TEST(Countdown, SaysNothingWithoutAHolidayAhead) {
+  std::string packText;
+  for (const HolidayEntry& holiday : builtInHolidays())
+    packText += "[[holiday]]\nkey = \"" + holiday.key + "\"\non = false\n";
+  const HolidayCalendar calendar(Calendar::Rules, pack(packText).holidays);
+  EXPECT_EQ(countdownLine(calendar, "05-20-2026"), "");
+}
+
+}  // namespace
+}  // namespace jubilaire

@@ -243,7 +243,8 @@ TEST_F(GeneratorRunTest, TheRulesCalendarRefusesNoYear) {
 TEST_F(GeneratorRunTest, ABadPackIsErrorOneBeforeTheBox) {
   putFile(scratch / "JUBLDT.DAT", allThreeSettings);
   putFile(scratch / "day.asc", "old");
-  putFile(scratch / "good.toml", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\nwords = \"DAY\"\n");
+  putFile(scratch / "good.toml",
+          "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\nwords = \"DAY\"\n");
   putFile(scratch / "bad.toml", "[[holiday]]\nkey = \"x\"\nname = \"X\"\ndate = \"06-01\"\nsytle = \"heavy\"\n");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"good.toml", "bad.toml"}, "JUBL: bad.toml:5:1: holiday 'x': unknown key 'sytle' (did you mean 'style'?)"},
@@ -254,7 +255,8 @@ TEST_F(GeneratorRunTest, ABadPackIsErrorOneBeforeTheBox) {
     EXPECT_EQ(run("06-01-2026", Calendar::Rules, packs), 1);
     EXPECT_EQ(diagnostics.str(), cause + "\n");
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
-    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 51), "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n");
+    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 51),
+              "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n");
     EXPECT_EQ(contentsOf(scratch / "day.asc"), "old");
     EXPECT_FALSE(fs::exists(scratch / "Day.Ans"));
   }
@@ -290,8 +292,8 @@ TEST_F(GeneratorRunTest, APackHolidayIsWrittenAndItsDrawnFilesAsTheyAre) {
   ASSERT_EQ(run("05-30-2026", Calendar::Rules, {"pack.toml"}), 0);
   EXPECT_EQ(contentsOf(scratch / "day.asc"), "There is no holiday for today, 05-30-2026.\r\n2 days until Good Day\r\n");
   EXPECT_EQ(contentsOf(scratch / "Day.Rip"), std::string(ripResetLine) +
-                                       "\r\n!|=00000001|c03|Y02000600|@0127There is no holiday for today, "
-                                       "05-30-2026.\r\n!|@01312 days until Good Day|#|#|#\r\n");
+                                                 "\r\n!|=00000001|c03|Y02000600|@0127There is no holiday for today, "
+                                                 "05-30-2026.\r\n!|@01312 days until Good Day|#|#|#\r\n");
 }
 
 }  // namespace

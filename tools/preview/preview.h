@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calendar.h"
-#include "file_system.h"
 #include "clock.h"
+#include "file_system.h"
 #include "settings.h"
 
 namespace jubilaire {

@@ -8,33 +8,16 @@
 
 #include "dos_path.h"
 #include "file_system.h"
+#include "win32_handle.h"
+#include "win32_held_path.h"
 
 namespace jubilaire {
 
 namespace {
 
-// Failures are reported with the C library's texts, as on POSIX.
-int errnoOf(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME: return ENOENT;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT: return EACCES;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return EEXIST;
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY: return EINVAL;
-    default: return EIO;
-  }
-}
+using win32::errnoOf;
+using win32::Handle;
+using win32::HeldPath;
 
 constexpr std::string_view lineEnd = "\r\n";
 
@@ -58,26 +41,6 @@ std::wstring directoryOf(const std::wstring& path) {
   const size_t end = path.find_last_of(L"\\/:");
   return end == std::wstring::npos ? L"" : path.substr(0, end + 1);
 }
-
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (valid()) CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  // Closes now; the error of a failed close, or 0.
-  DWORD close() {
-    const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
-    return CloseHandle(handle) ? 0 : GetLastError();
-  }
-
- private:
-  HANDLE handle_;
-};
 
 // Writes everything or returns the error of the failure.
 DWORD writeAll(HANDLE file, std::string_view bytes) {
@@ -121,10 +84,23 @@ Existing existingAt(std::string_view dosPath, const std::wstring& path) {
   return Existing::RegularFile;
 }
 
-void writeInPlace(std::string_view dosPath, const std::wstring& path, std::string_view bytes) {
+// A file with a second name is not written through where another user could
+// have planted that name.
+void refuseOtherNames(std::string_view dosPath, const Handle& file, bool othersWriteDirectory,
+                      std::string_view refusal) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!othersWriteDirectory || GetFileType(file.get()) != FILE_TYPE_DISK) return;
+  if (!GetFileInformationByHandle(file.get(), &information)) fail(dosPath, GetLastError());
+  if (information.nNumberOfLinks > 1) failWithErrno(dosPath, refusal);
+}
+
+void writeInPlace(std::string_view dosPath, const std::wstring& path, std::string_view bytes,
+                  bool othersWriteDirectory) {
   Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) fail(dosPath, GetLastError());
+  refuseOtherNames(dosPath, file, othersWriteDirectory,
+                   "a file of more than one name in a directory others can write, not rewritten in place");
   if (const DWORD error = writeAndClose(file, bytes)) fail(dosPath, error);
 }
 
@@ -139,26 +115,40 @@ HANDLE openBeside(const std::wstring& path, std::wstring& temporary) {
   }
 }
 
-// ReplaceFileW keeps the old file's attributes and security; where it cannot be
-// used (another volume's rules, say) the new file is moved over the old one.
-DWORD putInPlace(const std::wstring& temporary, const std::wstring& path, bool replacing) {
-  if (replacing &&
-      ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-    return 0;
+DWORD moveOver(const std::wstring& temporary, const std::wstring& path) {
   if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
   return GetLastError();
+}
+
+// ReplaceFileW keeps the old file's attributes and security. It is given a name
+// of ours for the old file, removed after: without one, Wine's makes a name of
+// its own, which it leaves behind when the old file cannot be moved. Where it
+// cannot be used (another volume's rules, say) the new file is moved over the
+// old one.
+DWORD putInPlace(const std::wstring& temporary, const std::wstring& path, bool replacing) {
+  if (!replacing) return moveOver(temporary, path);
+  const std::wstring old = temporary.substr(0, temporary.rfind(L'.')) + L".old";
+  if (ReplaceFileW(path.c_str(), temporary.c_str(), old.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+    DeleteFileW(old.c_str());
+    return 0;
+  }
+  const DWORD error = GetLastError();
+  if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) return moveOver(temporary, path);
+  MoveFileExW(old.c_str(), path.c_str(), 0);
+  return error;
 }
 
 bool refusesNewFiles(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT; }
 
 // Where the directory lets no new file be made, an existing file is rewritten
 // in place instead, as on POSIX.
-void writeBeside(std::string_view dosPath, const std::wstring& path, std::string_view bytes, bool replacing) {
+void writeBeside(std::string_view dosPath, const std::wstring& path, std::string_view bytes, bool replacing,
+                 bool othersWriteDirectory) {
   std::wstring temporary;
   Handle file(openBeside(path, temporary));
   if (!file.valid()) {
     const DWORD error = GetLastError();
-    if (replacing && refusesNewFiles(error)) return writeInPlace(dosPath, path, bytes);
+    if (replacing && refusesNewFiles(error)) return writeInPlace(dosPath, path, bytes, othersWriteDirectory);
     fail(dosPath, error);
   }
   DWORD error = writeAndClose(file, bytes);
@@ -249,6 +239,7 @@ FileError fileError(std::string_view dosPath, std::string_view cause) {
 
 std::string readFile(Files&, std::string_view dosPath) {
   const std::wstring path = widePath(dosPath);
+  const HeldPath held(dosPath, path);
   Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
@@ -266,21 +257,26 @@ std::string readFile(Files&, std::string_view dosPath) {
 void replaceFile(Files&, std::string_view dosPath, std::string_view bytes, Writers) {
   refuseDosDevice(dosPath);
   const std::wstring path = widePath(dosPath);
+  const HeldPath held(dosPath, path);
+  const bool othersWrite = held.directoryWritableByOthers();
   switch (existingAt(dosPath, path)) {
-    case Existing::None: return writeBeside(dosPath, path, bytes, false);
-    case Existing::RegularFile: return writeBeside(dosPath, path, bytes, true);
+    case Existing::None: return writeBeside(dosPath, path, bytes, false, othersWrite);
+    case Existing::RegularFile: return writeBeside(dosPath, path, bytes, true, othersWrite);
     case Existing::ReadOnlyFile: failWithErrno(dosPath, EACCES);
     case Existing::Directory: failWithErrno(dosPath, EISDIR);
-    case Existing::Device: return writeInPlace(dosPath, path, bytes);
+    case Existing::Device: return writeInPlace(dosPath, path, bytes, othersWrite);
   }
 }
 
 void appendFile(Files&, std::string_view dosPath, std::string_view bytes) {
   refuseDosDevice(dosPath);
   const std::wstring path = widePath(dosPath);
+  const HeldPath held(dosPath, path);
   checkAppendable(dosPath, path);
   Handle file(openForAppend(path));
   if (!file.valid()) fail(dosPath, GetLastError());
+  refuseOtherNames(dosPath, file, held.directoryWritableByOthers(),
+                   "a file of more than one name in a directory others can write, not appended to");
   const std::optional<LONGLONG> size = diskFileSize(file.get());
   std::string entry(size && endsInsideALine(file.get(), *size) ? lineEnd : "");
   entry += bytes;

@@ -193,6 +193,36 @@ check_answer() {
   compare_trees "$1"
 }
 
+# Under Wine a link is the Unix side's symbolic link, which no Windows program
+# can make: link_case LABEL SETUP OUTCOME sets one up for BBS\MISC with the
+# shell command SETUP, in a tree where REAL is the directory it points to, and
+# runs JUBL.EXE, which must have "followed" it or "refused" it. Wine tells the
+# owner of a link's target, not of the link itself.
+link_case() {
+  local label=$1 setup=$2 outcome=$3 dir=$scratch/case/win
+  new_case
+  (cd "$dir" && mkdir BBS REAL && sh -c "$setup" &&
+    printf 'BBS\\MISC\\DAY.ANS\r\nBBS\\MISC\\DAY.ASC\r\nBBS\\MISC\\DAY.RIP\r\nY\r\n' > JUBLDT.DAT)
+  run_jubl win '2020-07-01 10:00:00'
+  cases=$((cases + 1))
+  case $outcome,$(cat "$dir/.status") in
+    followed,0) [ -s "$dir/REAL/DAY.ANS" ] || fail "JUBL.EXE $label: no DAY.ANS where the link points" ;;
+    refused,1)
+      [ -z "$(ls -A "$dir/REAL")" ] || fail "JUBL.EXE $label: wrote where the link points"
+      grep -q 'not followed' "$dir/.stderr" || fail "JUBL.EXE $label: no cause on standard error"
+      ;;
+    *) fail "JUBL.EXE $label: exit status $(cat "$dir/.status"), not $outcome" ;;
+  esac
+}
+
+check_links() {
+  link_case "with a link of its user in a private directory" 'ln -s ../REAL BBS/MISC' followed
+  link_case "with a link in a directory others can write" 'chmod 777 BBS && ln -s ../REAL BBS/MISC' refused
+  if [ "$(id -u)" = 0 ]; then
+    link_case "with a link to another user's directory" 'chown nobody REAL && ln -s ../REAL BBS/MISC' refused
+  fi
+}
+
 # jublcfg_case LABEL KEYS [SETUP]: JUBLCFG.EXE and JUBLCFG with the same key script.
 jublcfg_case() {
   local label=$1 keys=$2 setup=${3:-true} side
@@ -379,6 +409,8 @@ step "JUBL-PREVIEW.EXE against jubl-preview"
 check_preview
 step "JUBL.EXE against JUBL"
 check_jubl
+step "JUBL.EXE and links"
+check_links
 step "JUBLCFG.EXE against JUBLCFG"
 check_jublcfg
 step "the programs on Wine's console against the Linux ones on a terminal"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32_handle.h"
+
+namespace jubilaire::win32 {
+
+// The directories along a path, each opened as itself, not as what it may
+// point to, and held open without leave to delete, so that none can be renamed
+// or swapped for another while the path is used. A junction or symbolic link
+// on the way, the file at the end included, is followed only when its owner is
+// the running user, Administrators or SYSTEM and no one else can write the
+// directory that holds it. The file itself is not held: it is the one to be
+// replaced. Throws FileError, naming `dosPath`, for a link not followed.
+class HeldPath {
+ public:
+  HeldPath(std::string_view dosPath, const std::wstring& path);
+
+  // Whether anyone else can make, remove or rename entries in the file's
+  // directory.
+  bool directoryWritableByOthers() const { return directoryWritableByOthers_; }
+
+ private:
+  std::vector<Handle> held_;
+  bool directoryWritableByOthers_ = false;
+};
+
+}  // namespace jubilaire::win32

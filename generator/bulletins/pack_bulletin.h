@@ -12,15 +12,15 @@ namespace jubilaire {
 
 // What a pack holiday's letter-art bulletin shows (all texts UTF-8).
 struct PackArt {
-  std::string name;                    // the holiday's name, for messages
-  std::string headline;                // one line above the art
-  std::string words;                   // drawn as letter art
-  const LetterStyle* style = nullptr;  // nullptr: "auto", the first of heavy, four-row, three-row that fits
-  std::vector<int> rowColours;         // PC colours, one per art row; or empty
-  std::vector<int> letterColours;      // taken letter by letter in turn when rowColours is empty
+  std::string name;                     // the holiday's name, for messages
+  std::string headline;                 // one line above the art
+  std::string words;                    // drawn as letter art
+  const LetterStyle* style = nullptr;   // nullptr: "auto", the first of heavy, four-row, three-row that fits
+  std::vector<int> rowColours = {};     // PC colours, one per art row; or empty
+  std::vector<int> letterColours = {};  // taken letter by letter in turn when rowColours is empty
   int headlineColour = 15;
   int textColour = 7;
-  std::vector<std::string> textLines;  // at most four, under the art
+  std::vector<std::string> textLines = {};  // at most four, under the art
 };
 
 // Why art cannot be drawn: too wide for 80 columns (says the width), a character the

@@ -26,21 +26,21 @@ std::string ripText(std::string_view cp437) {
 
 namespace {
 
-// Cuts `command` into pieces that each fit a line after `used` bytes with room
+// Cuts `command` into pieces that each fit the rest of a line with room
 // for the continuation backslash, never between an escape and what it escapes.
 void runOn(std::string_view command, std::string& line, std::vector<std::string>& lines) {
   std::size_t i = 0;
   while (i < command.size()) {
     if (line.size() + (command.size() - i) <= ripLineLimit) {
-      line += command.substr(i);
+      line.append(command.data() + i, command.size() - i);
       return;
     }
     std::size_t end = i + (ripLineLimit - 1 - line.size());
     std::size_t escapes = 0;
     for (std::size_t j = end; j > i && command[j - 1] == '\\'; --j) ++escapes;
     if (escapes % 2 == 1) --end;
-    line += command.substr(i, end - i);
-    line += '\\';
+    line.append(command.data() + i, end - i);
+    line.push_back('\\');
     lines.push_back(line);
     line.clear();
     i = end;
@@ -51,14 +51,14 @@ void runOn(std::string_view command, std::string& line, std::vector<std::string>
 
 std::vector<std::string> ripLines(const std::vector<std::string>& commands) {
   std::vector<std::string> lines;
-  std::string line = "!";
+  std::string line(1, '!');
   for (const std::string& command : commands) {
     if (line.size() + command.size() <= ripLineLimit) {
       line += command;
       continue;
     }
-    if (line != "!") lines.push_back(line);
-    line = "!";
+    if (line.size() > 1) lines.push_back(line);
+    line.assign(1, '!');
     runOn(command, line, lines);
   }
   lines.push_back(line);

@@ -331,3 +331,19 @@ TEST(PackBulletin, ToiletBlockFontIsShownInAllThreeFormats) {
 
 }  // namespace
 }  // namespace jubilaire
+namespace jubilaire {
+namespace {
+
+// ░ a quarter, ▒ a half: cross-hatch and interleave; ▓ nearer solid than half.
+TEST(PackBulletin, ShadesAreFilledInTheirNearestPatterns) {
+  const LetterStyle style = theDrawStyle(theDrawFont({{1, {{'A', "\xB0\xB1\xB2", 3, 1}}}}), 0);
+  const std::vector<DrawnBar> bars = ripBars(ripCommands(packBulletin(wordsArt("A", &style)).ripLines));
+  ASSERT_EQ(bars.size(), 4u);
+  EXPECT_EQ(bars[1].pattern, 8);
+  EXPECT_EQ(bars[2].pattern, 9);
+  EXPECT_EQ(bars[3].pattern, 1);
+  EXPECT_EQ(bars[3].x0, bars[2].x1 + 1);
+}
+
+}  // namespace
+}  // namespace jubilaire

@@ -83,6 +83,21 @@ normalise_screen() { cat; }
 expect_log 1 07-01-2020 7
 mountpoint -q "$dir/small" && umount "$dir/small"
 
+# A file size limit fails the write as a full disk does, instead of killing JUBL;
+# the ANSI file (546 bytes on Canada Day 2020), rewritten in place for its second
+# name, is put back as it was.
+new_case file-size-limit
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+printf 'old\r\n' > "$dir/day.ans"
+ln "$dir/day.ans" "$dir/second"
+start_in_tmux "$case_name" "$dir" prlimit --fsize=530 faketime '2020-07-01 10:00:00' "$JUBL"
+wait_for_end JUBL
+expect_eq "$status" 1 "exit status"
+expect_eq "$(cat "$dir/.stderr")" 'JUBL: day.ans: File too large' "standard error"
+expect_eq "$(cat "$dir/day.ans")" $'old\r' "ANSI file after the failure"
+[ -e "$dir/day.rip" ] && fail "RIP file written after the failure"
+expect_log 1 07-01-2020 7
+
 new_case read-only-file
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
 printf 'kept\r\n' > "$dir/day.ans"

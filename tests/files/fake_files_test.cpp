@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct FakeCase {
   const char* file;
   std::string contents;  // of `file` afterwards
 };
+
+void PrintTo(const FakeCase& c, std::ostream* out) { *out << c.name; }
 
 void replaceBulletin(Files& files) { replaceFile(files, "JUBLDT.ASC", "new"); }
 void replaceThree(Files& files) {

@@ -115,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(EachFormat, DrawnBulletin,
                                          Drawn{"Ascii", {"--ascii"}, lightGrey, black}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pack's holiday ahead of the built-in one on its day is the one drawn.
+TEST(APackHoliday, IsDrawnInPlaceOfTheBuiltInOne) {
+  const ScratchDirectory scratch;
+  putFile("pack.toml",
+          "[[holiday]]\nkey = \"dominion-day\"\nname = \"Dominion Day\"\ndate = \"07-01\"\n"
+          "words = \"DAY\"\n");
+  std::ostringstream out, err;
+
+  ASSERT_EQ(runPreview({"--holidays=pack.toml", "--png=pack.png", "07-01-2020"}, out, err), 0) << err.str();
+  ASSERT_EQ(runPreview({"--png=built-in.png", "07-01-2020"}, out, err), 0) << err.str();
+
+  EXPECT_EQ(out.str(), "07-01-2020: Dominion Day\nwrote pack.png\n07-01-2020: Canada Day\nwrote built-in.png\n");
+  const Picture pack("pack.png");
+  EXPECT_EQ(pack.width, 640);
+  EXPECT_EQ(pack.height, 400);
+  EXPECT_NE(pack.pixels, Picture("built-in.png").pixels);
+}
+
 struct Refused {
   const char* name;
   void (*prepare)();

@@ -83,6 +83,7 @@ int editOnTerminal(int inputFd, int outputFd) {
     if (shown) shown->present();
   });
   Console console(&display, keys.get());
+  if (noColour()) console.setVideoMode(monochromeVideoMode);
   shown = &console;
   {
     const FinishDisplay finish(display, console);

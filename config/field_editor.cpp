@@ -6,7 +6,6 @@ namespace jubilaire {
 namespace {
 
 constexpr unsigned char bell = 7;
-constexpr int monochromeMode = 7;
 constexpr int hiddenLine = 32;
 
 enum : unsigned char { backspace = 8, tab = 9, enter = 13, escape = 27 };
@@ -15,8 +14,13 @@ enum : unsigned char { backspace = 8, tab = 9, enter = 13, escape = 27 };
 class Field {
  public:
   Field(Console& console, int row, int column, int length, std::string_view allowedChars)
-      : console_(console), row_(row), first_(column), last_(column + length - 1), cursor_(column),
-        buffer_(length, ' '), allowed_(allowedChars) {}
+      : console_(console),
+        row_(row),
+        first_(column),
+        last_(column + length - 1),
+        cursor_(column),
+        buffer_(length, ' '),
+        allowed_(allowedChars) {}
 
   void start(int attribute, std::string_view defaultText);
   Key run();
@@ -47,7 +51,7 @@ class Field {
 void Field::start(int attribute, std::string_view defaultText) {
   savedShape_ = console_.cursorShape();
   const int end = savedShape_.end;
-  const bool monochrome = console_.videoMode() == monochromeMode;
+  const bool monochrome = console_.videoMode() == monochromeVideoMode;
   insertShape_ = monochrome ? CursorShape{0, 12} : CursorShape{0, end};
   overtypeShape_ = monochrome ? CursorShape{11, 12} : CursorShape{end - 1, end};
   console_.setCursorShape(insertShape_);

@@ -7,6 +7,11 @@ namespace jubilaire {
 
 Console::Console(Display* display, KeySource* keys) : display_(display), keys_(keys) {}
 
+void Console::setVideoMode(int mode) {
+  videoMode_ = mode;
+  if (display_ && mode == monochromeVideoMode) display_->showMonochrome();
+}
+
 void Console::clear() {
   screen_.cells.fill(Cell{' ', attribute_});
   screen_.cursorRow = 1;

@@ -35,7 +35,7 @@ std::string Renderer::render(const Screen& target) {
 }
 
 void Renderer::repaintFromBlank(std::string& out) {
-  out += "\033[0;37;40m\033[H\033[2J";
+  out += monochrome_ ? "\033[0m\033[H\033[2J" : "\033[0;37;40m\033[H\033[2J";
   shown_.cells.fill(Cell{' ', 0x07});
   row_ = 1;
   column_ = 1;
@@ -79,6 +79,7 @@ void Renderer::moveTo(int row, int column, std::string& out) {
 
 void Renderer::selectAttribute(unsigned char attribute, std::string& out) {
   if (attribute == attribute_) return;
+  if (monochrome_) return selectMonochromeAttribute(attribute, out);
   const int foreground = foregroundOf(attribute);
   const int background = backgroundOf(attribute);
   const bool unknown = attribute_ < 0;
@@ -91,6 +92,18 @@ void Renderer::selectAttribute(unsigned char attribute, std::string& out) {
   if (blinkingOf(previous) != blinkingOf(attribute)) params += blinkingOf(attribute) ? "5;" : "25;";
   params.pop_back();
   out += "\033[" + params + "m";
+  attribute_ = attribute;
+}
+
+// A monochrome attribute from monochromeAttribute: 0x07 normal, 0x70 reverse,
+// 0x00 hidden, each with bright and blinking.
+void Renderer::selectMonochromeAttribute(unsigned char attribute, std::string& out) {
+  out += "\033[0";
+  if (foregroundOf(attribute) >= 8) out += ";1";
+  if (blinkingOf(attribute)) out += ";5";
+  if ((attribute & 0x77) == 0x70) out += ";7";
+  if ((attribute & 0x7F) == 0) out += ";8";
+  out += "m";
   attribute_ = attribute;
 }
 

@@ -16,6 +16,12 @@ class Renderer {
   std::string render(const Screen& target);
   // The terminal's contents are unknown (a resize, or a return from a stop, which
   // set the cursor back too): the next render repaints all.
+  // Attributes from now on as a monochrome display's, sent as the terminal's own
+  // colours with bold, reverse and blink, never a colour number.
+  void showMonochrome() {
+    monochrome_ = true;
+    attribute_ = -1;
+  }
   void invalidate() {
     known_ = false;
     shapeKnown_ = false;
@@ -29,7 +35,10 @@ class Renderer {
   void writeCell(int row, int column, const Cell& cell, std::string& out);
   void renderCursor(const Screen& target, std::string& out);
 
+  void selectMonochromeAttribute(unsigned char attribute, std::string& out);
+
   bool utf8_;
+  bool monochrome_ = false;
   bool known_ = false;
   Screen shown_;
   // The terminal's cursor; column_ is 81 after a write into column 80, where the

@@ -16,6 +16,15 @@ inline int foregroundOf(unsigned char attribute) { return attribute & 0x0F; }
 inline int backgroundOf(unsigned char attribute) { return (attribute >> 4) & 0x07; }
 inline bool blinkingOf(unsigned char attribute) { return (attribute & 0x80) != 0; }
 
+// An attribute as a monochrome display shows it: black on light grey is reverse,
+// black on black shows nothing, every other pair is normal; bright and blinking
+// stay.
+inline unsigned char monochromeAttribute(unsigned char attribute) {
+  const bool reverse = (attribute & 0x77) == 0x70;
+  const bool hidden = (attribute & 0x7F) == 0;
+  return static_cast<unsigned char>((attribute & 0x88) | (reverse ? 0x70 : hidden ? 0x00 : 0x07));
+}
+
 // Characters that show nothing but their cell's background.
 inline bool isBlank(unsigned char character) { return character == ' ' || character == 0 || character == 255; }
 

@@ -1,5 +1,6 @@
 #include "terminal_display.h"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,10 +33,35 @@ bool canDrawWholeScreen(int fd) {
 TerminalDisplay::TerminalDisplay(std::unique_ptr<TerminalPort> port)
     : port_(std::move(port)), terminal_(port_->drawn()), utf8_(localeIsUtf8()), renderer_(utf8_) {}
 
+namespace {
+
+Screen inMonochrome(const Screen& screen) {
+  Screen shown = screen;
+  for (Cell& cell : shown.cells) cell.attribute = monochromeAttribute(cell.attribute);
+  return shown;
+}
+
+}  // namespace
+
+bool noColour() {
+  const char* value = std::getenv("NO_COLOR");
+  return value && *value;
+}
+
 void TerminalDisplay::present(const Screen& screen) {
   if (!terminal_) return;
+  if (monochrome_) return presentAsIs(inMonochrome(screen));
+  presentAsIs(screen);
+}
+
+void TerminalDisplay::presentAsIs(const Screen& screen) {
   if (Display* cells = port_->cellDisplay()) return cells->present(screen);
   send(renderer_.render(screen));
+}
+
+void TerminalDisplay::showMonochrome() {
+  monochrome_ = true;
+  renderer_.showMonochrome();
 }
 
 void TerminalDisplay::beep() {
@@ -44,11 +70,8 @@ void TerminalDisplay::beep() {
 
 void TerminalDisplay::finish(const Screen& screen) {
   if (!terminal_) return send(screenAsPlainText(screen, utf8_));
-  if (Display* cells = port_->cellDisplay()) {
-    cells->present(screen);
-  } else {
-    send(renderer_.render(screen) + "\033[0m");
-  }
+  present(screen);
+  if (!port_->cellDisplay()) send("\033[0m");
   port_->finish();
 }
 

@@ -21,6 +21,7 @@ class TerminalDisplay : public Display {
 
   void present(const Screen& screen) override;
   void beep() override;
+  void showMonochrome() override;
   // The program ends with this screen: the terminal is left showing it in its own
   // colours again, or the text is written out.
   void finish(const Screen& screen);
@@ -32,9 +33,12 @@ class TerminalDisplay : public Display {
   void send(std::string_view bytes);
 
  private:
+  void presentAsIs(const Screen& screen);
+
   std::unique_ptr<TerminalPort> port_;
   bool terminal_;
   bool utf8_;
+  bool monochrome_ = false;
   Renderer renderer_;
   int writeError_ = 0;
 };
@@ -49,6 +53,10 @@ bool isCp437Codeset(std::string_view codeset);
 // locale and one that is not installed get UTF-8 as before. A Windows console
 // is written in UTF-16, converted from UTF-8, and other outputs get UTF-8.
 bool localeIsUtf8();
+
+// NO_COLOR set and not empty: the user wants no colour, and the programs run as
+// on a monochrome display.
+bool noColour();
 
 // TERM=dumb: a terminal that cannot place the cursor or show colours. A Windows
 // console always can.

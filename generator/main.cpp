@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   jubilaire::TerminalDisplay display(jubilaire::standardOutput,
                                      jubilaire::canDrawWholeScreen(jubilaire::standardOutput));
   jubilaire::Console console(&display);
+  if (jubilaire::noColour()) console.setVideoMode(jubilaire::monochromeVideoMode);
   // Held back until the screen is finished, which would otherwise paint over it.
   std::ostringstream diagnostics;
   status = jubilaire::runGenerator(console, jubilaire::systemFiles(), clock, diagnostics, options->calendar,

@@ -75,9 +75,9 @@ TEST_P(EditsAField, ReturnsTheTextExitKeyAndBells) {
   ScriptedKeys keys(c.keys);
   Console console(&display, &keys);
   std::int16_t exitKey = -1;
-  const std::string result = FieldEditor(console).edit(5, static_cast<std::int16_t>(c.column),
-                                                       static_cast<std::int16_t>(c.length), 31, c.defaultText,
-                                                       c.allowed, exitKey);
+  const std::string result =
+      FieldEditor(console).edit(5, static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.length), 31,
+                                c.defaultText, c.allowed, exitKey);
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(exitKey, c.exitKey);
   EXPECT_EQ(display.beeps, c.bells);
@@ -137,6 +137,19 @@ TEST(FieldEditor, BlockCursorInInsertUnderlineInOvertypeAndTheShapeFoundAtEntryA
   const std::vector<CursorShape> expected = {{0, 7}, {6, 7}, {6, 7}, {0, 7}};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(display.screens[i].cursorShape, expected[i]) << i;
   EXPECT_EQ(console.cursorShape(), entry);
+}
+
+// NO_COLOR sets the monochrome mode, whose cursor cell has 13 scan lines.
+TEST(FieldEditor, OnAMonochromeDisplayTheCursorShapesAreItsOwn) {
+  RecordingDisplay display;
+  ScriptedKeys keys(oneByOne({insertKey, enterKey}));
+  Console console(&display, &keys);
+  console.setVideoMode(monochromeVideoMode);
+  std::int16_t exitKey = 0;
+  FieldEditor(console).edit(3, 10, 4, 31, "", "", exitKey);
+  ASSERT_GE(display.screens.size(), 2u);
+  EXPECT_EQ(display.screens[0].cursorShape, (CursorShape{0, 12}));
+  EXPECT_EQ(display.screens[1].cursorShape, (CursorShape{11, 12}));
 }
 
 }  // namespace

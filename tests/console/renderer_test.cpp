@@ -79,6 +79,28 @@ TEST(Renderer, SendsEachColourAsItsOwnCode) {
   }
 }
 
+// A letter in the given colours after one in light grey on black, as a
+// monochrome display shows them.
+std::string monochromeLetter(unsigned char attribute) {
+  Console console;
+  Renderer renderer(true);
+  renderer.showMonochrome();
+  console.print("A");
+  Screen screen = console.screen();
+  renderer.render(screen);
+  screen.at(1, 2) = Cell{'B', monochromeAttribute(attribute)};
+  screen.cursorColumn = 3;
+  return renderer.render(screen);
+}
+
+TEST(Renderer, AMonochromeScreenIsSentInTheTerminalsOwnColours) {
+  const std::pair<unsigned char, const char*> cases[] = {
+      {0x1F, "\033[0;1mB"},   {0x13, "B"},          {0x70, "\033[0;7mB"}, {0x78, "\033[0;1;7mB"},
+      {0x9C, "\033[0;1;5mB"}, {0x00, "\033[0;8mB"}, {0x08, "\033[0;1mB"}, {0x07, "B"},
+  };
+  for (const auto& [attribute, sent] : cases) EXPECT_EQ(monochromeLetter(attribute), sent) << int(attribute);
+}
+
 TEST(Renderer, MovesByTheShortestKnownWay) {
   Console console;
   Renderer renderer(true);

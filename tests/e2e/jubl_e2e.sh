@@ -223,6 +223,14 @@ expect_eq "$(cat "$dir/day.asc")" "There is no holiday for today, 12-23-2026."$'
 expect_rules_run 2026-12-25
 grep -qF 'Seasons Greetings' "$dir/day.rip" || fail "no Season's Greetings bulletin"
 
+# NO_COLOR: the start-up screen as a monochrome display shows it.
+new_case no-colour
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+start_in_tmux "$case_name" "$dir" env NO_COLOR=1 faketime '2020-03-03 10:00:00' "$JUBL"
+wait_for_end JUBL
+expect_eq "$status" 0 "exit status"
+expect_screen "$case_name" jubl-finished-monochrome
+
 new_case table-2026
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
 for f in day.ans day.asc day.rip; do printf 'old\r\n' > "$dir/$f"; done

@@ -57,6 +57,15 @@ expect_file "$DEFAULTS"
 expect_screen "$case_name" jublcfg-closing
 expect_sane_terminal
 
+# NO_COLOR: the form as a monochrome display shows it.
+new_case no-colour
+start_editor env NO_COLOR=1 "$JUBLCFG"
+expect_screen "$case_name" jublcfg-form-monochrome
+press Enter Enter Enter Enter y
+wait_for_end JUBLCFG
+expect_eq "$status" 0 "exit status"
+expect_file "$DEFAULTS"
+
 new_case editing
 start_editor
 press BSpace BSpace BSpace T X T Left Left Left Left IC _ IC Home DC DC

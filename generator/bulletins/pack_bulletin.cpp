@@ -2,9 +2,9 @@
 
 #include "bulletin_description.h"
 #include "bulletin_layout.h"
-#include "cp437.h"
 #include "four_row_style.h"
 #include "heavy_style.h"
+#include "pack_art_checks.h"
 #include "pack_rip.h"
 #include "rendered_bulletin.h"
 #include "three_row_style.h"
@@ -17,8 +17,6 @@
 namespace jubilaire {
 
 namespace {
-
-constexpr int lastColumn = 79;  // column 80 stays empty, so no terminal wraps early
 
 const LetterStyle* const autoStyles[] = {&heavyStyle(), &fourRowStyle(), &threeRowStyle()};
 
@@ -53,38 +51,6 @@ struct ChosenArt {
   int width;
 };
 
-std::string styleLabel(const LetterStyle& style) { return style.name.empty() ? "font" : style.name + " style"; }
-
-bool showable(Letter c) {
-  if (c.code < 0x20 || c.code == 0x7F) return false;
-  try {
-    toCp437(utf8Text(c));
-    return true;
-  } catch (const std::invalid_argument&) {
-    return false;
-  }
-}
-
-// Whether the text is UTF-8: its letters written out again give it back.
-bool validUtf8(std::string_view text) {
-  std::string written;
-  for (const Letter c : lettersOf(text)) written += utf8Text(c);
-  return written == text;
-}
-
-// A font may draw with characters that the bulletins cannot hold.
-void checkCells(const LetterStyle& style, const std::vector<std::string>& rows) {
-  for (const std::string& row : rows) {
-    if (!validUtf8(row)) throw PackArtError("the " + styleLabel(style) + " draws with bytes that are not UTF-8");
-    for (const Letter c : lettersOf(row)) {
-      if (!showable(c)) {
-        throw PackArtError("the " + styleLabel(style) + " draws with '" + utf8Text(c) +
-                           "', which code page 437 cannot show");
-      }
-    }
-  }
-}
-
 ChosenArt drawn(const LetterStyle& style, std::string_view words) {
   const std::string shown = drawnWords(style, words);
   if (const auto lacked = lackedLetter(style, shown)) {
@@ -93,9 +59,9 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words) {
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
   checkCells(style, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
-  if (artWidth > lastColumn) {
+  if (artWidth > packLastColumn) {
     throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
-                       " columns wide in the " + styleLabel(style) + "; at most " + std::to_string(lastColumn) +
+                       " columns wide in the " + styleLabel(style) + "; at most " + std::to_string(packLastColumn) +
                        " fit");
   }
   return {&style, shown, artWidth};
@@ -115,33 +81,6 @@ ChosenArt chosenArt(const PackArt& art) {
   throw PackArtError("no style draws the art");
 }
 
-void checkText(std::string_view what, const std::string& text) {
-  if (!validUtf8(text) || !std::ranges::all_of(lettersOf(text), showable)) {
-    throw PackArtError("the " + std::string(what) + " \"" + text + "\" has a character that code page 437 cannot show");
-  }
-  if (width(text) > lastColumn) {
-    throw PackArtError("the " + std::string(what) + " is " + std::to_string(width(text)) + " columns wide; at most " +
-                       std::to_string(lastColumn) + " fit");
-  }
-}
-
-void checkColour(int colour) {
-  if (colour < black || colour > white) {
-    throw PackArtError("colour " + std::to_string(colour) + " is not one of the PC colours 0 to 15");
-  }
-}
-
-void checkTexts(const PackArt& art) {
-  checkText("headline", art.headline);
-  if (art.textLines.size() > 4) throw PackArtError("at most four text lines stand under the art");
-  for (const std::string& line : art.textLines) checkText("text line", line);
-  for (const std::vector<int>* colours : {&art.rowColours, &art.letterColours}) {
-    std::ranges::for_each(*colours, checkColour);
-  }
-  checkColour(art.headlineColour);
-  checkColour(art.textColour);
-}
-
 // One row's colours per art row: the given row colours (the last one again
 // for rows beyond them), else the letter colours in turn on every row, else white.
 std::vector<std::vector<int>> artColours(const PackArt& art, std::size_t rowCount) {
@@ -158,7 +97,7 @@ std::vector<std::vector<int>> artColours(const PackArt& art, std::size_t rowCoun
   return colours;
 }
 
-int centredColumn(int cells) { return 1 + (lastColumn - cells) / 2; }
+int centredColumn(int cells) { return 1 + (packLastColumn - cells) / 2; }
 
 Art artOf(const PackArt& art, const ChosenArt& chosen, int row) {
   return {.style = chosen.style,
@@ -186,11 +125,10 @@ BulletinDescription packDescription(const PackArt& art, const ChosenArt& chosen)
   return description;
 }
 
-bool blockGlyphs(const LetterStyle& style) {
-  return std::ranges::all_of(style.glyphs, [](const auto& glyph) {
-    return std::ranges::all_of(glyph.second, [](const std::string& row) {
-      return std::ranges::all_of(textCells(row), [](const std::string& cell) { return drawnAsBars(cell); });
-    });
+// Whether the letters drawn are all blocks, shades and blanks.
+bool drawnInBlocks(const ChosenArt& chosen) {
+  return std::ranges::all_of(artRows(*chosen.style, chosen.words, chosen.style->wordGap), [](const std::string& row) {
+    return std::ranges::all_of(textCells(row), [](const std::string& cell) { return drawnAsBars(cell); });
   });
 }
 
@@ -236,7 +174,7 @@ std::vector<std::string> ripLinesOf(const PackArt& art, const ChosenArt& chosen)
                          .titleColour = colours.front().front(),
                          .textColour = art.textColour,
                          .textLines = art.textLines};
-  if (blockGlyphs(*chosen.style)) {
+  if (drawnInBlocks(chosen)) {
     content.art = artCells(art, chosen);
   } else {
     content.words = strokeWords(art.words);

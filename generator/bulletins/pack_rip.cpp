@@ -20,17 +20,35 @@ constexpr int panelBottom = 103;  // as ripFrameLine draws it
 constexpr int lowestPanelBottom = 344;
 constexpr int gap = 6;
 
-// A stroke font at one size, with the width and height its letters take on
-// the terminal on average, which is what centring goes by.
+// A stroke font at its largest size here, with the width and height (in
+// quarter pixels a size step) that its letters take on the terminal on
+// average, which is what centring and fitting go by.
+struct StrokeFont {
+  int font;
+  int largestSize;
+  int quarterWidth;
+  int quarterHeight;
+};
+constexpr StrokeFont headlineFont{1, 2, 22, 40};
+constexpr StrokeFont textLineFont{2, 4, 7, 12};
+constexpr StrokeFont titleFont{10, 5, 32, 52};
+
 struct StrokeText {
   int font;
   int size;
   int charWidth;
   int height;
 };
-constexpr StrokeText headlineText{1, 2, 11, 20};
-constexpr StrokeText textLineText{2, 4, 7, 12};
-StrokeText titleText(int size) { return {10, size, 8 * size, 13 * size}; }
+
+// The largest size at which a text of `characters` fits across the panel.
+StrokeText fitting(const StrokeFont& font, std::size_t characters) {
+  const auto at = [&font](int size) {
+    return StrokeText{font.font, size, font.quarterWidth * size / 4, font.quarterHeight * size / 4};
+  };
+  int size = font.largestSize;
+  while (size > 1 && static_cast<int>(characters) * at(size).charWidth > screenWidth - 40) --size;
+  return at(size);
+}
 
 // The part of an 8 x 14 cell a character covers, and the fill pattern that
 // comes nearest its density: ░ a quarter (cross-hatch), ▒ a half (interleave),
@@ -92,8 +110,7 @@ int centredX(std::size_t characters, int charWidth) {
   return std::max(panelTop + 3, (screenWidth - static_cast<int>(characters) * charWidth) / 2);
 }
 
-void addText(std::vector<std::string>& commands, const std::string& utf8, int y, const StrokeText& style) {
-  const std::string cp437 = toCp437(utf8);
+void addText(std::vector<std::string>& commands, const std::string& cp437, int y, const StrokeText& style) {
   commands.push_back("|@" + megaNum(centredX(cp437.size(), style.charWidth)) + megaNum(y) + ripText(cp437));
 }
 
@@ -113,13 +130,6 @@ void addArt(std::vector<std::string>& commands, const std::vector<std::vector<Ar
   }
 }
 
-// The stroke-font size at which the words fit across the panel.
-StrokeText fittingTitle(std::size_t characters) {
-  int size = 5;
-  while (size > 1 && static_cast<int>(characters) * titleText(size).charWidth > screenWidth - 40) --size;
-  return titleText(size);
-}
-
 std::vector<std::string> frameCommands(int bottom) {
   return {"|S0107", "|B0505HM" + megaNum(bottom), "|=00000001", "|c0F", "|R0404HN" + megaNum(bottom + 1)};
 }
@@ -132,28 +142,33 @@ std::vector<std::string> packRipLines(const PackRipContent& content) {
   std::vector<std::string> body;
   int y = panelTop + gap;
   if (!content.headline.empty()) {
+    const std::string headline = toCp437(content.headline);
+    const StrokeText style = fitting(headlineFont, headline.size());
     body.push_back("|c" + megaNum(content.headlineColour));
-    body.push_back(textStyle(headlineText));
-    addText(body, content.headline, y, headlineText);
-    y += headlineText.height + gap;
+    body.push_back(textStyle(style));
+    addText(body, headline, y, style);
+    y += style.height + gap;
   }
   if (!content.art.empty()) {
     addArt(body, content.art, y);
     y += static_cast<int>(content.art.size()) * cellHeight;
   } else if (!content.words.empty()) {
-    const StrokeText title = fittingTitle(toCp437(content.words).size());
+    const std::string words = toCp437(content.words);
+    const StrokeText title = fitting(titleFont, words.size());
     body.push_back("|c" + megaNum(content.titleColour));
     body.push_back(textStyle(title));
-    addText(body, content.words, y, title);
+    addText(body, words, y, title);
     y += title.height;
   }
   if (!content.textLines.empty()) {
     body.push_back("|c" + megaNum(content.textColour));
-    body.push_back(textStyle(textLineText));
+    const auto longest = std::ranges::max(content.textLines, {}, [](const std::string& line) { return line.size(); });
+    const StrokeText style = fitting(textLineFont, toCp437(longest).size());
+    body.push_back(textStyle(style));
     for (const std::string& line : content.textLines) {
       y += gap;
-      addText(body, line, y, textLineText);
-      y += textLineText.height;
+      addText(body, toCp437(line), y, style);
+      y += style.height;
     }
   }
   const int bottom = std::max(panelBottom, y + gap);

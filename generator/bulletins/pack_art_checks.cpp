@@ -1,0 +1,76 @@
+#include "pack_art_checks.h"
+
+#include "colors.h"
+#include "cp437.h"
+#include "utf8_cells.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace jubilaire {
+
+namespace {
+
+int width(std::string_view utf8) { return static_cast<int>(textCells(utf8).size()); }
+
+bool showable(Letter c) {
+  if (c.code < 0x20 || c.code == 0x7F) return false;
+  try {
+    toCp437(utf8Text(c));
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+// Whether the text is UTF-8: its letters written out again give it back.
+bool validUtf8(std::string_view text) {
+  std::string written;
+  for (const Letter c : lettersOf(text)) written += utf8Text(c);
+  return written == text;
+}
+
+void checkColour(int colour) {
+  if (colour < black || colour > white) {
+    throw PackArtError("colour " + std::to_string(colour) + " is not one of the PC colours 0 to 15");
+  }
+}
+
+}  // namespace
+
+std::string styleLabel(const LetterStyle& style) { return style.name.empty() ? "font" : style.name + " style"; }
+
+void checkText(std::string_view what, const std::string& text) {
+  if (!validUtf8(text) || !std::ranges::all_of(lettersOf(text), showable)) {
+    throw PackArtError("the " + std::string(what) + " \"" + text + "\" has a character that code page 437 cannot show");
+  }
+  if (width(text) > packLastColumn) {
+    throw PackArtError("the " + std::string(what) + " is " + std::to_string(width(text)) + " columns wide; at most " +
+                       std::to_string(packLastColumn) + " fit");
+  }
+}
+
+void checkTexts(const PackArt& art) {
+  checkText("headline", art.headline);
+  if (art.textLines.size() > 4) throw PackArtError("at most four text lines stand under the art");
+  for (const std::string& line : art.textLines) checkText("text line", line);
+  for (const std::vector<int>* colours : {&art.rowColours, &art.letterColours}) {
+    std::ranges::for_each(*colours, checkColour);
+  }
+  checkColour(art.headlineColour);
+  checkColour(art.textColour);
+}
+
+void checkCells(const LetterStyle& style, const std::vector<std::string>& rows) {
+  for (const std::string& row : rows) {
+    if (!validUtf8(row)) throw PackArtError("the " + styleLabel(style) + " draws with bytes that are not UTF-8");
+    for (const Letter c : lettersOf(row)) {
+      if (!showable(c)) {
+        throw PackArtError("the " + styleLabel(style) + " draws with '" + utf8Text(c) +
+                           "', which code page 437 cannot show");
+      }
+    }
+  }
+}
+
+}  // namespace jubilaire

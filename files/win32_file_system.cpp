@@ -214,6 +214,49 @@ void takeBack(const std::wstring& path, LONGLONG size) {
 
 // A handle that may append but not write goes to the end with each write. It
 // may read as well where it is allowed to, to see how the log ends.
+// Runs take turns at the log: each waits for a lock on one byte far past any
+// end the log can have, since a lock on its bytes would refuse their readers.
+// A handle that may only append can take no lock, and goes without.
+class LogTurn {
+ public:
+  explicit LogTurn(HANDLE file) : file_(file) {
+    OVERLAPPED at = farByte();
+    taken_ = LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at);
+  }
+  ~LogTurn() {
+    OVERLAPPED at = farByte();
+    if (taken_) UnlockFileEx(file_, 0, 1, 0, &at);
+  }
+  LogTurn(const LogTurn&) = delete;
+  LogTurn& operator=(const LogTurn&) = delete;
+
+ private:
+  static OVERLAPPED farByte() {
+    OVERLAPPED at{};
+    at.Offset = 0xFFFFFFFE;
+    at.OffsetHigh = 0x7FFFFFFF;
+    return at;
+  }
+
+  HANDLE file_;
+  bool taken_ = false;
+};
+
+// The entry, on a line of its own, written in this run's turn; a write that
+// fails part-way is taken back to the size seen in the same turn, so that only
+// its own bytes go. Returns the error of a failure, or 0.
+DWORD appendEntry(HANDLE file, const std::wstring& path, std::string_view bytes) {
+  const LogTurn turn(file);
+  const std::optional<LONGLONG> size = diskFileSize(file);
+  std::string entry(size && endsInsideALine(file, *size) ? lineEnd : "");
+  entry += bytes;
+  DWORD written = 0;
+  const bool wrote = WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+  const DWORD error = !wrote ? GetLastError() : written < entry.size() ? ERROR_DISK_FULL : 0;
+  if (error != 0 && written > 0 && size) takeBack(path, *size);
+  return error;
+}
+
 HANDLE openForAppend(const std::wstring& path) {
   for (const DWORD access : {DWORD{FILE_APPEND_DATA | FILE_READ_DATA}, DWORD{FILE_APPEND_DATA}}) {
     const HANDLE file = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
@@ -277,14 +320,8 @@ void appendFile(Files&, std::string_view dosPath, std::string_view bytes) {
   if (!file.valid()) fail(dosPath, GetLastError());
   refuseOtherNames(dosPath, file, held.directoryWritableByOthers(),
                    "a file of more than one name in a directory others can write, not appended to");
-  const std::optional<LONGLONG> size = diskFileSize(file.get());
-  std::string entry(size && endsInsideALine(file.get(), *size) ? lineEnd : "");
-  entry += bytes;
-  DWORD written = 0;
-  const bool wrote = WriteFile(file.get(), entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
-  DWORD error = !wrote ? GetLastError() : written < entry.size() ? ERROR_DISK_FULL : 0;
+  DWORD error = appendEntry(file.get(), path, bytes);
   const DWORD closeError = file.close();
-  if (error != 0 && written > 0 && size) takeBack(path, *size);
   if (error == 0) error = closeError;
   if (error != 0) fail(dosPath, error);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "file_system.h"
 #include "scratch_directory.h"
@@ -77,6 +78,25 @@ TEST_F(Win32FileSystemTest, AFileOfTwoNamesIsAppendedToOnlyWhereNoOneElseCanWrit
   EXPECT_EQ(causeOf([] { appendFile(systemFiles(), "SHARED\\ERRORS.DAT", "entry\r\n"); }),
             "SHARED\\ERRORS.DAT: a file of more than one name in a directory others can write, not appended to");
   EXPECT_EQ(contentsOf("SHARED/PLANTED.DAT"), "kept\r\n");
+}
+
+// Another run holds the log's turn: the append waits for it.
+TEST_F(Win32FileSystemTest, AnAppendWaitsForTheTurnOfAnotherRun) {
+  putFile("ERRORS.DAT", "first\r\n");
+  const HANDLE other = CreateFileW(L"ERRORS.DAT", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  OVERLAPPED turn{};
+  turn.Offset = 0xFFFFFFFE;
+  turn.OffsetHigh = 0x7FFFFFFF;
+  ASSERT_TRUE(LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn));
+  std::thread run([] { appendFile(systemFiles(), "ERRORS.DAT", "second\r\n"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(contentsOf("ERRORS.DAT"), "first\r\n");
+  UnlockFileEx(other, 0, 1, 0, &turn);
+  run.join();
+  CloseHandle(other);
+  EXPECT_EQ(contentsOf("ERRORS.DAT"), "first\r\nsecond\r\n");
 }
 
 TEST_F(Win32FileSystemTest, AFileOfTwoNamesIsReplacedByANewFileWhereOthersCanWrite) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Draws docs/pictures/: the ANSI bulletin of each holiday, on its first day in 2020,
-# as a caller's PC screen shows it, by jubl-preview --png. The files are named
-# after the holidays.
+# Draws docs/pictures/: the ANSI bulletin of each built-in holiday, on its first day
+# in 2020, as a caller's PC screen shows it, by jubl-preview --png, and of the first
+# holiday of 2020 that each sample pack in packs/ adds. The files are named after the
+# holidays, the packs' as pack-PACK-HOLIDAY.png.
 # Usage: pictures.sh [JUBL-PREVIEW [DIR]]
 #   (by default the default preset's jubl-preview, and docs/pictures)
 set -euo pipefail
@@ -11,7 +12,7 @@ dir=${2:-$top/docs/pictures}
 year=2020
 
 # "Season's Greetings" -> seasons-greetings
-file_name() { tr '[:upper:]' '[:lower:]' <<<"$1" | tr -d "'" | tr -c 'a-z0-9\n' '-'; }
+file_name() { tr '[:upper:]' '[:lower:]' <<<"$1" | tr -d "'" | tr -c 'a-z0-9\n' '-' | tr -s -; }
 
 mkdir -p "$dir"
 rm -f "$dir"/*.png
@@ -21,3 +22,11 @@ while read -r date holiday; do
   drawn[$holiday]=1
   "$preview" --png="$dir/$(file_name "$holiday").png" "$date" >/dev/null
 done < <("$preview" --list "$year")
+
+for pack in "$top"/packs/*.toml; do
+  [ -e "$pack" ] || continue
+  read -r date holiday < <(comm -13 <("$preview" --calendar=rules --list "$year" | sort) \
+    <("$preview" --holidays="$pack" --list "$year" | sort) | head -n 1 | sed 's/  (hides .*//')
+  name=$(basename "$pack" .toml)
+  "$preview" --holidays="$pack" --png="$dir/pack-$name-$(file_name "$holiday").png" "$date" >/dev/null
+done

@@ -9,20 +9,23 @@
 
 namespace jubilaire {
 
-// Relative paths start from the directory's descriptor: the path of the
-// directory is used as the system's path only, once, to open it.
+// Relative paths start from the directory's descriptor: the directory's own
+// path is only ever the system's, to open it and to remove it at the end.
 PreviewScratch::PreviewScratch() : path_(makeTemporaryDirectory("jubl-preview.")) {
-  descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (descriptor_ < 0) {
+  const int directory = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (directory < 0) {
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
     throw FileError(path_ + ": cannot open the scratch directory");
   }
-  files_ = std::make_shared<PosixFiles>(descriptor_);
+  files_ = std::shared_ptr<Files>(new PosixFiles(directory), [directory](Files* files) {
+    delete files;
+    close(directory);
+  });
 }
 
 PreviewScratch::~PreviewScratch() {
-  close(descriptor_);
+  files_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

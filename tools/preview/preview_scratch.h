@@ -26,7 +26,7 @@ class PreviewScratch {
  private:
   std::string path_;
   std::string dosDirectory_;
-  int descriptor_ = -1;
+  // Each side's, with what it holds open going when it goes.
   std::shared_ptr<Files> files_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -66,6 +67,20 @@ class ClosedOutputBuffer : public std::streambuf {
   }
 };
 
+// "hV" and the program's own letters, as getopt_long takes them.
+std::string shortOptions(const ProgramInfo& program) {
+  std::string letters = ":hV";
+  for (const LongOption& option : program.options)
+    if (option.letter) letters += option.takesValue ? std::string{option.letter, ':'} : std::string{option.letter};
+  return letters;
+}
+
+// The program's option that getopt_long returned, by its long name or letter.
+const LongOption& givenOption(const ProgramInfo& program, int result) {
+  if (result >= firstProgramOption) return program.options[result - firstProgramOption];
+  return *std::ranges::find(program.options, static_cast<char>(result), &LongOption::letter);
+}
+
 // Answers --help or --version; the exit status after it.
 int answer(const ProgramInfo& program, int result, std::ostream& out, std::ostream& err) {
   if (result == helpOption) {
@@ -88,11 +103,12 @@ std::optional<Arguments> readCommandLine(const ProgramInfo& program, const std::
   std::vector<std::string> names;
   const std::vector<option> table = getoptTable(program, names);
 
+  const std::string letters = shortOptions(program);
   Arguments parsed;
   optind = 0;  // glibc starts afresh, so the command line can be read more than once
   opterr = 0;
   for (;;) {
-    const int result = getopt_long(static_cast<int>(words.size()), argv.data(), ":hV", table.data(), nullptr);
+    const int result = getopt_long(static_cast<int>(words.size()), argv.data(), letters.c_str(), table.data(), nullptr);
     if (result == -1) break;
     if (result == helpOption || result == versionOption) {
       exitStatus = answer(program, result, out, err);
@@ -102,7 +118,7 @@ std::optional<Arguments> readCommandLine(const ProgramInfo& program, const std::
       exitStatus = usageError(program, refusal(program, result, argv[optind - 1]), err);
       return std::nullopt;
     }
-    const LongOption& given = program.options[result - firstProgramOption];
+    const LongOption& given = givenOption(program, result);
     parsed.options.emplace_back(given.name, optarg ? optarg : "");
   }
   for (int i = optind; i < static_cast<int>(words.size()); ++i) parsed.operands.emplace_back(argv[i]);

@@ -14,10 +14,11 @@ namespace jubilaire {
 // since 1 to 3 already tell the run's own failures apart.
 inline constexpr int usageErrorStatus = 64;
 
-// A long option beyond --help and --version.
+// A long option beyond --help and --version, and its one-letter form if any.
 struct LongOption {
   std::string_view name;
   bool takesValue = false;
+  char letter = 0;
 };
 
 // What a program tells its command line about itself.

@@ -7,7 +7,7 @@ namespace jubilaire {
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: JUBL [--calendar=table|rules] [--holidays=FILE]...\n"
+    "Usage: JUBL [-q] [--calendar=table|rules] [--holidays=FILE]...\n"
     "       JUBL --help | --version\n"
     "\n"
     "Writes the day's holiday bulletins at the paths that JUBLDT.DAT in the working\n"
@@ -19,13 +19,15 @@ constexpr std::string_view usage =
     "  --holidays=FILE   the holidays of a holiday pack too, ahead of the built-in\n"
     "                    ones; may be given more than once; implies --calendar=rules\n"
     "                    unless --calendar=table is given\n"
+    "  -q, --quiet       no screen at all, for a nightly run: the files, ERRORS.DAT,\n"
+    "                    the causes on standard error and the exit status as ever\n"
     "  -h, --help        this text\n"
     "  -V, --version     the version\n"
     "\n"
     "Exit status: 0 done, 1 Error 1 (standard error names the cause), 2 Error 2 (a year\n"
     "after 2020), 3 ERRORS.DAT could not be written, 64 a wrong argument.\n";
 
-constexpr LongOption options[] = {{"calendar", true}, {"holidays", true}};
+constexpr LongOption options[] = {{"calendar", true}, {"holidays", true}, {"quiet", false, 'q'}};
 
 const ProgramInfo jubl = {.name = "JUBL", .usage = usage, .options = options};
 
@@ -40,6 +42,10 @@ std::optional<GeneratorOptions> generatorOptions(const std::vector<std::string>&
   for (const auto& [name, value] : parsed->options) {
     if (name == "holidays") {
       chosen.holidayFiles.push_back(value);
+      continue;
+    }
+    if (name == "quiet") {
+      chosen.quiet = true;
       continue;
     }
     const std::optional<Calendar> calendar = calendarNamed(value);

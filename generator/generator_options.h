@@ -13,6 +13,8 @@ struct GeneratorOptions {
   Calendar calendar = Calendar::Table;
   // The holiday packs, in the order given.
   std::vector<std::string> holidayFiles;
+  // No screen at all; the causes still go to standard error.
+  bool quiet = false;
 };
 
 // JUBL's command line. Without arguments, the run as it has always been. After

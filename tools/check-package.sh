@@ -35,6 +35,10 @@ page=$(man -w jubl) && [ "$page" -ef /usr/share/man/man1/jubl.1.gz ] ||
 examples=/usr/share/doc/jubilaire/examples
 systemd-analyze verify "$examples/jubl.service" "$examples/jubl.timer"
 crontab -n "$examples/jubl.crontab"
+# No board user here: the example is read as root's.
+sed 's/\bbbs bbs\b/root root/' "$examples/jubl.logrotate" > "$scratch/jubl.logrotate"
+logrotate --debug --state "$scratch/logrotate.state" "$scratch/jubl.logrotate" 2>&1 | grep -q 'rotating pattern: /srv/bbs/misc/jubl.log' ||
+  { echo "FAIL: logrotate does not read the example"; exit 1; }
 
 dpkg -r jubilaire
 if command -v jubl >/dev/null || [ -e /usr/share/doc/jubilaire ]; then

@@ -8,7 +8,7 @@
 namespace jubilaire {
 namespace {
 
-constexpr LongOption options[] = {{"clear", false}, {"calendar", true}};
+constexpr LongOption options[] = {{"clear", false}, {"calendar", true}, {"quiet", false, 'q'}};
 const ProgramInfo program = {.name = "PROG", .usage = "Usage: PROG\n", .options = options};
 
 struct Outcome {
@@ -35,6 +35,7 @@ TEST(ReadCommandLine, TakesTheUsualForms) {
       {{"--calendar=rules"}, {{"calendar", "rules"}}},
       {{"--calendar", "rules"}, {{"calendar", "rules"}}},
       {{"--cal=rules", "--clear"}, {{"calendar", "rules"}, {"clear", ""}}},
+      {{"-q", "--quiet"}, {{"quiet", ""}, {"quiet", ""}}},
   };
   for (const auto& [arguments, options] : cases) {
     const Outcome outcome = read(arguments);

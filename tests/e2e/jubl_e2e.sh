@@ -223,6 +223,23 @@ expect_eq "$(cat "$dir/day.asc")" "There is no holiday for today, 12-23-2026."$'
 expect_rules_run 2026-12-25
 grep -qF 'Seasons Greetings' "$dir/day.rip" || fail "no Season's Greetings bulletin"
 
+# --quiet: no screen at all, on a terminal or off it; the rest as ever.
+new_case quiet
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+start_in_tmux "$case_name" "$dir" faketime '2020-07-01 10:00:00' "$JUBL" --quiet
+wait_for_end JUBL
+expect_eq "$status" 0 "exit status"
+expect_eq "$(screen_text "$case_name" | tr -d ' \n')" "" "the pane"
+for f in day.ans day.asc day.rip; do [ -s "$dir/$f" ] || fail "$f not written"; done
+
+new_case quiet-error-one
+write_settings 'NOWHERE\day.ans' '' '' 'Y'
+(cd "$dir" && faketime '2020-03-03 10:00:00' "$JUBL" -q > .stdout 2> .stderr)
+expect_eq "$?" 1 "exit status"
+expect_eq "$(cat "$dir/.stdout")" "" "standard output"
+expect_eq "$(cat "$dir/.stderr")" 'JUBL: NOWHERE\day.ans (NOWHERE/day.ans): No such file or directory' "standard error"
+expect_log 1 03-03-2020 7
+
 # NO_COLOR: the start-up screen as a monochrome display shows it.
 new_case no-colour
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'

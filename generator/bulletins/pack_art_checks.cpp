@@ -59,6 +59,7 @@ void checkTexts(const PackArt& art) {
   }
   checkColour(art.headlineColour);
   checkColour(art.textColour);
+  if (art.outlineColour >= 0) checkColour(art.outlineColour);
 }
 
 void checkCells(const LetterStyle& style, const std::vector<std::string>& rows) {

@@ -45,13 +45,18 @@ std::optional<Letter> lackedLetter(const LetterStyle& style, std::string_view wo
   return std::nullopt;
 }
 
+// The outline's cells beside the art, on each side: a blank and the edge.
+constexpr int outlineMargin = 2;
+
+bool outlined(const PackArt& art) { return art.outlineColour >= 0; }
+
 struct ChosenArt {
   const LetterStyle* style;
   std::string words;
   int width;
 };
 
-ChosenArt drawn(const LetterStyle& style, std::string_view words) {
+ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   const std::string shown = drawnWords(style, words);
   if (const auto lacked = lackedLetter(style, shown)) {
     throw PackArtError("the " + styleLabel(style) + " has no '" + utf8Text(*lacked) + "'");
@@ -59,10 +64,9 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words) {
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
   checkCells(style, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
-  if (artWidth > packLastColumn) {
+  if (artWidth > widest) {
     throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
-                       " columns wide in the " + styleLabel(style) + "; at most " + std::to_string(packLastColumn) +
-                       " fit");
+                       " columns wide in the " + styleLabel(style) + "; at most " + std::to_string(widest) + " fit");
   }
   return {&style, shown, artWidth};
 }
@@ -70,10 +74,11 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words) {
 // "auto": the first built-in style that draws the words within the screen;
 // when none does, the cause the last one gives.
 ChosenArt chosenArt(const PackArt& art) {
-  if (art.style != nullptr) return drawn(*art.style, art.words);
+  const int widest = packLastColumn - (outlined(art) ? 2 * outlineMargin : 0);
+  if (art.style != nullptr) return drawn(*art.style, art.words, widest);
   for (const LetterStyle* style : autoStyles) {
     try {
-      return drawn(*style, art.words);
+      return drawn(*style, art.words, widest);
     } catch (const PackArtError&) {
       if (style == autoStyles[std::size(autoStyles) - 1]) throw;
     }
@@ -108,16 +113,40 @@ Art artOf(const PackArt& art, const ChosenArt& chosen, int row) {
           .colours = artColours(art, chosen.style->rowCount)};
 }
 
-// The headline on the first row, the art under it, and after one empty row the
-// text lines, each centred.
+// Half blocks above and below the art turning down and up at both ends, and
+// full blocks on both sides, one blank from the letters; the ANSI version only.
+void addOutline(BulletinDescription& description, const Art& art, int artWidth, int rowCount, int colour) {
+  const int left = art.column - outlineMargin;
+  const int right = art.column + artWidth + outlineMargin - 1;
+  const auto edge = [colour](int row, int column, std::string text) {
+    return Piece{row, column, std::move(text), colour, black, Shown::AnsiOnly};
+  };
+  const auto span = static_cast<std::size_t>(right - left - 1);
+  description.pieces.push_back(edge(art.row - 1, left, "▄" + repeated("▀", span) + "▄"));
+  for (int row = art.row; row < art.row + rowCount; ++row) {
+    description.pieces.push_back(edge(row, left, "█"));
+    description.pieces.push_back(edge(row, right, "█"));
+  }
+  description.pieces.push_back(edge(art.row + rowCount, left, "▀" + repeated("▄", span) + "▀"));
+}
+
+// The headline on the first row, the art under it (in its outline), and after
+// one empty row the text lines, each centred.
 BulletinDescription packDescription(const PackArt& art, const ChosenArt& chosen) {
   BulletinDescription description{.name = art.name, .layout = Layout::RowPerLine, .pieces = {}, .art = {}};
   int row = 1;
   if (!art.headline.empty()) {
     description.pieces.push_back({row++, centredColumn(width(art.headline)), art.headline, art.headlineColour});
   }
-  description.art.push_back(artOf(art, chosen, row));
-  row += static_cast<int>(chosen.style->rowCount) + 1;
+  const int rowCount = static_cast<int>(chosen.style->rowCount);
+  if (outlined(art)) {
+    description.art.push_back(artOf(art, chosen, row + 1));
+    addOutline(description, description.art.back(), chosen.width, rowCount, art.outlineColour);
+    row += rowCount + 3;
+  } else {
+    description.art.push_back(artOf(art, chosen, row));
+    row += rowCount + 1;
+  }
   for (const std::string& line : art.textLines) {
     if (!line.empty()) description.pieces.push_back({row, centredColumn(width(line)), line, art.textColour});
     ++row;

@@ -347,3 +347,45 @@ TEST(PackBulletin, ShadesAreFilledInTheirNearestPatterns) {
 
 }  // namespace
 }  // namespace jubilaire
+namespace jubilaire {
+namespace {
+
+// As the anniversary's: the ANSI screen frames the art, one blank from its
+// letters, and the plain text has the art alone.
+TEST(PackBulletin, OutlineFramesTheArtOnTheScreenOnly) {
+  PackArt art = wordsArt("HAPPY DAY", &heavyStyle());
+  art.headline = "A";
+  const HolidayBulletin plain = packBulletin(art);
+  art.outlineColour = blue;
+  const HolidayBulletin bulletin = packBulletin(art);
+  EXPECT_EQ(bulletin.asciiLines, plain.asciiLines);
+  const AnsiScreen screen(bulletin.ansiLines);
+  const ArtBox box = artBox(bulletin.asciiLines, 2, 5);
+  const int left = box.firstColumn - 2;
+  const int right = box.lastColumn + 2;
+  for (int column = left; column <= right; ++column) {
+    const bool end = column == left || column == right;
+    EXPECT_EQ(screen.cell(2, column).character, end ? "▄" : "▀") << column;
+    EXPECT_EQ(screen.cell(8, column).character, end ? "▀" : "▄") << column;
+    EXPECT_EQ(screen.cell(2, column).foreground, blue) << column;
+  }
+  for (int row = 3; row <= 7; ++row) {
+    EXPECT_EQ(screen.cell(row, left).character, "█") << row;
+    EXPECT_EQ(screen.cell(row, left).foreground, blue) << row;
+    EXPECT_EQ(screen.cell(row, left + 1).character, " ") << row;
+    EXPECT_EQ(screen.cell(row, right).character, "█") << row;
+    EXPECT_EQ(screen.cell(row, right - 1).character, " ") << row;
+  }
+  for (int row = 1; row <= AnsiScreen::rows; ++row) EXPECT_EQ(screen.cell(row, 80).character, " ") << row;
+}
+
+TEST(PackBulletin, OutlinedArtMustLeaveRoomForItsFrame) {
+  PackArt art = wordsArt("NORTHGABLE BBS", &heavyStyle());
+  art.outlineColour = blue;
+  EXPECT_THROW(packBulletin(art), PackArtError);
+  art.outlineColour = -1;
+  EXPECT_NO_THROW(packBulletin(art));
+}
+
+}  // namespace
+}  // namespace jubilaire

@@ -46,15 +46,17 @@ struct Font {
   std::string_view data;
 };
 
-// The font at `index` among those the file holds one after the other.
+// The font at `index` among those the file holds one after the other; what
+// follows the last font without a font mark is no font.
 Font fontAt(std::string_view bytes, int index) {
-  if (!bytes.starts_with(magic)) malformed("does not start as one: it is not a TheDraw font");
+  if (!bytes.starts_with(magic)) {
+    throw PackArtError("the file is not a TheDraw font: it does not start with \"TheDraw FONTS file\"");
+  }
   std::size_t start = magic.size();
   for (int font = 0;; ++font) {
-    if (start >= bytes.size()) {
+    if (bytes.substr(std::min(start, bytes.size()), fontMark.size()) != fontMark) {
       malformed("holds " + std::to_string(font) + " fonts; there is no font " + std::to_string(index));
     }
-    if (bytes.substr(start, fontMark.size()) != fontMark) malformed("has no font mark where a font starts");
     const std::size_t dataSize = wordAt(bytes, start + dataSizeAt);
     if (start + fontHeaderSize + dataSize > bytes.size()) malformed("is cut short");
     if (font == index) {

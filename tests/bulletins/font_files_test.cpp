@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFont{"FigletCutInCodeTag", Reader::Figlet, figletFont() + "0x100\nX@\n", 0,
                             "the FIGlet font is cut short in the character of code 256"},
                     BadFont{"TheDrawWrongMagic", Reader::TheDraw, "\x13TheDraw FONTS fil\x1A" + twoFonts.substr(20), 0,
-                            "the TheDraw font file does not start as one: it is not a TheDraw font"},
+                            "the file is not a TheDraw font: it does not start with \"TheDraw FONTS file\""},
                     BadFont{"TheDrawIndexOutOfRange", Reader::TheDraw, twoFonts, 2,
                             "the TheDraw font file holds 2 fonts; there is no font 2"},
                     BadFont{"TheDrawNegativeIndex", Reader::TheDraw, twoFonts, -1,
@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "the TheDraw font file is cut short"},
                     BadFont{"TheDrawHeaderTruncated", Reader::TheDraw, twoFonts.substr(0, 30), 0,
                             "the TheDraw font file is cut short"},
+                    BadFont{"TheDrawTrailingBytes", Reader::TheDraw, twoFonts + "\x1A", 2,
+                            "the TheDraw font file holds 2 fonts; there is no font 2"},
                     BadFont{"TheDrawUnknownType", Reader::TheDraw, theDrawFont({{3, {}}}), 0,
                             "the TheDraw font file has a font of unknown type 3"}),
     [](const testing::TestParamInfo<BadFont>& info) { return std::string(info.param.name); });

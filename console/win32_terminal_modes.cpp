@@ -1,10 +1,13 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "terminal_modes.h"
 #include "terminal_restore.h"
 #include "win32_console.h"
+#include "win32_terminal_modes.h"
+#include "win32_terminal_port.h"
 
 namespace jubilaire {
 namespace {
@@ -27,6 +30,15 @@ std::function<void()> keepWindow(HANDLE output) {
 
 }  // namespace
 
+void takeVirtualTerminal(std::shared_ptr<ConsoleWriter> writer, const SessionOptions& options, UndoStack& undos) {
+  win32::setInterruptionRestore(restoreAtInterruption(options));
+  undos.push([writer, reset = win32::utf16Of(restoreAtEnd(options))] {
+    win32::setInterruptionRestore(restoreAtInterruption({}));
+    writer->write(reset);
+  });
+  if (options.alternateScreen) writer->write(win32::utf16Of(enterAlternateScreen));
+}
+
 // A resize arrives among the console's input events; Ctrl-C and closing the
 // window are handled with the rest of the console's state; a console has no
 // stop and continue.
@@ -40,12 +52,7 @@ void takeTerminalOutput(int outputFd, const SessionOptions& options, UndoStack& 
     if (options.alternateScreen) undos.push(keepWindow(output));
     return;
   }
-  win32::setInterruptionRestore(restoreAtInterruption(options));
-  undos.push([output, reset = restoreAtEnd(options)] {
-    win32::setInterruptionRestore(restoreAtInterruption({}));
-    win32::writeAll(output, reset);
-  });
-  if (options.alternateScreen) win32::writeAll(output, enterAlternateScreen);
+  takeVirtualTerminal(std::make_shared<HandleConsoleWriter>(output), options, undos);
 }
 
 void enterRawMode(int inputFd, UndoStack& undos) {

@@ -9,15 +9,6 @@
 namespace jubilaire {
 namespace {
 
-class HandleConsoleWriter : public ConsoleWriter {
- public:
-  explicit HandleConsoleWriter(HANDLE console) : console_(console) {}
-  DWORD write(std::wstring_view text) override { return win32::writeToConsole(console_, text); }
-
- private:
-  HANDLE console_;
-};
-
 // Not drawn on: a file, a pipe, or a console that the program writes text to.
 class PlainPort : public TerminalPort {
  public:
@@ -69,6 +60,8 @@ int errnoOf(DWORD error) {
     default: return EIO;
   }
 }
+
+DWORD HandleConsoleWriter::write(std::wstring_view text) { return win32::writeToConsole(console_, text); }
 
 int VirtualTerminalPort::write(std::string_view bytes) { return errnoOf(writer_->write(win32::utf16Of(bytes))); }
 

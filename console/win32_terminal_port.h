@@ -18,6 +18,16 @@ class ConsoleWriter {
   virtual DWORD write(std::wstring_view text) = 0;
 };
 
+// WriteConsoleW on a console.
+class HandleConsoleWriter : public ConsoleWriter {
+ public:
+  explicit HandleConsoleWriter(HANDLE console) : console_(console) {}
+  DWORD write(std::wstring_view text) override;
+
+ private:
+  HANDLE console_;
+};
+
 // A console with virtual terminal processing (Windows 10 and later): the
 // renderer's bytes go to its writer as UTF-16.
 class VirtualTerminalPort : public TerminalPort {

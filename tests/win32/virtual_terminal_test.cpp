@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,10 +12,14 @@
 #include "calendar.h"
 #include "console.h"
 #include "editor_run.h"
+#include "editor_screens.h"
 #include "holiday_table.h"
 #include "scripted_console.h"
 #include "startup_screen.h"
 #include "terminal_display.h"
+#include "terminal_restore.h"
+#include "undo_stack.h"
+#include "win32_terminal_modes.h"
 #include "win32_terminal_port.h"
 
 namespace jubilaire {
@@ -56,10 +61,12 @@ std::string utf8Of(std::wstring_view text) {
   return bytes;
 }
 
-// What a program draws, from its first frame to the screen it ends with.
+// What a program draws, from its first frame to the screen it ends with, and
+// the session it draws in, if any.
 struct Frames {
   const char* name;
   std::function<void(Console&)> draw;
+  std::optional<SessionOptions> session;
 };
 
 const Frames programs[] = {
@@ -81,7 +88,8 @@ const Frames programs[] = {
        for (const std::string& line : findHoliday("07-01-2020")->bulletin(2020).lines.ansiLines) ansi += line + "\r\n";
        AnsiInterpreter(console).feed(ansi);
        console.present();
-     }},
+     },
+     SessionOptions{.minimumColumns = Screen::columns, .minimumRows = Screen::rows, .alternateScreen = true}},
 };
 
 // Draws the frames on a display over `port`, with the form's keys, and ends.
@@ -97,14 +105,29 @@ void PrintTo(const Frames& frames, std::ostream* out) { *out << frames.name; }
 
 class VirtualTerminalPath : public testing::TestWithParam<Frames> {};
 
-TEST_P(VirtualTerminalPath, ReceivesWhatThePosixRendererSends) {
+// The session's undos run at its end, after the display's last frame.
+std::wstring receivedOnVirtualTerminal(const Frames& frames) {
   std::wstring received;
+  UndoStack session;
+  if (frames.session) takeVirtualTerminal(std::make_shared<RecordingConsole>(received), *frames.session, session);
+  drawOn(std::make_unique<VirtualTerminalPort>(std::make_unique<RecordingConsole>(received)), frames);
+  session.undoAll();
+  return received;
+}
+
+// A POSIX session sends its screen of its own first and its restore last.
+std::string sentByPosixSide(const Frames& frames) {
   std::string sent;
-  drawOn(std::make_unique<VirtualTerminalPort>(std::make_unique<RecordingConsole>(received)), GetParam());
-  drawOn(std::make_unique<RecordingTerminal>(sent), GetParam());
-  ASSERT_FALSE(sent.empty());
-  EXPECT_TRUE(sent.ends_with("\033[0m"));
-  EXPECT_EQ(utf8Of(received), sent);
+  drawOn(std::make_unique<RecordingTerminal>(sent), frames);
+  if (!frames.session) return sent;
+  const std::string_view first = frames.session->alternateScreen ? enterAlternateScreen : "";
+  return std::string(first) + sent + restoreAtEnd(*frames.session);
+}
+
+TEST_P(VirtualTerminalPath, ReceivesWhatThePosixSideSends) {
+  const std::string sent = sentByPosixSide(GetParam());
+  ASSERT_NE(sent.find("\033[0m"), std::string::npos);
+  EXPECT_EQ(utf8Of(receivedOnVirtualTerminal(GetParam())), sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, VirtualTerminalPath, testing::ValuesIn(programs),

@@ -6,7 +6,9 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <variant>
 
+#include "ascii_toml.h"
 #include "colors.h"
 #include "file_system.h"
 #include "nearest_name.h"
@@ -66,9 +68,13 @@ class PackReader {
   }
 
  private:
-  toml::table parsed(std::string_view text) const {
+  toml::table parsed(std::string_view text) {
+    std::variant<AsciiToml, AsciiTomlFault> converted = asciiToml(text);
+    if (const AsciiTomlFault* fault = std::get_if<AsciiTomlFault>(&converted))
+      throw PackError(place(fault->place) + ": " + fault->what);
+    ascii_ = std::get<AsciiToml>(std::move(converted));
     try {
-      return toml::parse(text, fileName_);
+      return toml::parse(ascii_.toml, fileName_);
     } catch (const toml::parse_error& error) {
       throw PackError(place(error.source()) + ": " + std::string(error.description()));
     }
@@ -80,8 +86,12 @@ class PackReader {
     packs.holidays.push_back(std::move(holiday));
   }
 
+  std::string place(TextPlace where) const {
+    return fileName_ + ":" + std::to_string(where.line) + ":" + std::to_string(where.column);
+  }
+
   std::string place(const toml::source_region& where) const {
-    return fileName_ + ":" + std::to_string(where.begin.line) + ":" + std::to_string(where.begin.column);
+    return place(ascii_.originalPlace({static_cast<int>(where.begin.line), static_cast<int>(where.begin.column)}));
   }
 
   [[noreturn]] void fail(const toml::node& where, std::string_view entry, const std::string& what) const {
@@ -235,7 +245,7 @@ class PackReader {
     return drawn(table, entry,
                  {.name = name,
                   .headline = text(table, "headline", entry).value_or(""),
-                  .words = text(table, "words", entry).value_or(capitals(name)),
+                  .words = text(table, "words", entry, false).value_or(capitals(name)),
                   .style = style(table, entry, "auto", font),
                   .rowColours = colours(table, "colours", entry),
                   .letterColours = colours(table, "letter-colours", entry),
@@ -345,6 +355,7 @@ class PackReader {
 
   std::string fileName_;
   const PackFileReader& readPackFile_;
+  AsciiToml ascii_;
   std::set<std::string> keys_;
 };
 

@@ -355,6 +355,11 @@ check_archive() {
   for file in "$dir"/*.TXT; do
     grep -qv $'\r$' "$file" && fail "a line of $(basename "$file") does not end with CR LF"
   done
+  for pack in packs/*.toml; do
+    name=$(basename "$pack" | tr '[:lower:]' '[:upper:]')
+    "${wine[@]}" "$dir/JUBL-PREVIEW.EXE" --check "C:\\BBS\\JUBL\\PACKS\\$name" > /dev/null 2>&1 ||
+      fail "the archive's JUBL-PREVIEW.EXE --check PACKS\\$name fails"
+  done
   grep -q $'\x08' "$dir/JUBL.TXT" && fail "JUBL.TXT holds overstrikes"
   grep -Eqw 'apt|apt-get|cmake|sudo' "$dir/README.TXT" "$dir/WINDOWS.TXT" && fail "README.TXT or WINDOWS.TXT speaks of Linux tools"
   for notice in "MIT License" "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "License: ZPL-2.1"; do

@@ -4,8 +4,9 @@
 # jubilaire-VERSION-win64.zip holds one folder, JUBL, to be unpacked into C:\BBS:
 # the three programs, stripped; README.TXT, written for Windows; the Windows notes
 # and the manual pages as plain text; LICENSE.TXT, with the licences of the
-# runtime linked into the programs. Text files end their lines with CR LF. Builds
-# the programs in build-mingw when they are not there. Prints the archive's path.
+# runtime linked into the programs; PACKS, the sample holiday packs. Text files
+# end their lines with CR LF. Builds the programs in build-mingw when they are not
+# there. Prints the archive's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-mingw}
@@ -74,6 +75,11 @@ manual_text docs/JUBL.1 > "$folder/JUBL.TXT"
 manual_text docs/JUBLCFG.1 > "$folder/JUBLCFG.TXT"
 manual_text docs/jubl-preview.1 > "$folder/JUBL-PREVIEW.TXT"
 license_text | crlf > "$folder/LICENSE.TXT"
+mkdir "$folder/PACKS"
+for pack in packs/*.toml; do
+  name=$(basename "$pack" | tr '[:lower:]' '[:upper:]')
+  crlf < "$pack" > "$folder/PACKS/$name"
+done
 
 mkdir -p "$out"
 archive=$(cd "$out" && pwd)/$name.zip

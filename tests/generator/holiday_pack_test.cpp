@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadPack{"Syntax", "[[holiday]\nkey = \"x\"\n",
                 "packs/p.toml:1:11: Error while parsing table header: expected ']', saw '\\n'"},
+        BadPack{"BeyondAsciiOutsideQuotes", "# Québec\nj\u03fb = \"é\"\n",
+                "packs/p.toml:2:2: a character beyond ASCII outside quotes and comments"},
+        BadPack{"NotUtf8", "# \xff\n", "packs/p.toml:1:3: bytes that are not UTF-8"},
         BadPack{"UnknownTable", "[bord]\nname = \"x\"\n",
                 "packs/p.toml:1:2: the pack: unknown key 'bord' (did you mean 'board'?)"},
         BadPack{"UnknownKey", goodDay + "colour = 3\n",
@@ -106,6 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"OnNotABoolean", goodDay + "on = \"yes\"\n",
                 "packs/p.toml:5:6: holiday 'good-day': 'on' must be true or false"}),
     [](const auto& info) { return info.param.what; });
+
+// Texts beyond ASCII are read as written, in either kind of quotes, and a fault
+// after them on their line is placed in the pack's own columns.
+TEST(HolidayPack, ReadsTextsBeyondAsciiAndPlacesFaultsAfterThem) {
+  const HolidayPacks packs = pack(
+      "# Fêtes du Québec\n[[holiday]]\nkey = \"fete\"\nname = 'Fête \"nationale\" \\ é'\ndate = \"06-24\"\n"
+      "words = \"\"\"FÊTE\"\"\"\n");
+  EXPECT_EQ(packs.holidays.at(0).name, "Fête \"nationale\" \\ é");
+  try {
+    pack("[[holiday]]\nkey = \"fete\"\nname = \"Fête\"\ndate = \"06-24\"\nheadline = \"Été\" x\n");
+    ADD_FAILURE() << "read without a fault";
+  } catch (const PackError& error) {
+    EXPECT_EQ(std::string(error.what()).substr(0, 18), "packs/p.toml:5:18:") << error.what();
+  }
+}
 
 TEST(HolidayPack, AnEmptyPackAddsNothing) {
   const HolidayPacks empty = pack("");

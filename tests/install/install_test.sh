@@ -87,7 +87,8 @@ expected=$( { for p in "${programs[@]}"; do
   echo ./bin/jubl-preview
   printf './share/man/man1/%s.1.gz\n' JUBL jubl JUBLCFG jublcfg jubl-preview
   printf './share/doc/jubilaire/%s\n' README.md boards.md copyright changelog.gz \
-    examples/jubl.crontab examples/jubl.logrotate examples/jubl.service examples/jubl.timer; } | sort)
+    examples/jubl.crontab examples/jubl.logrotate examples/jubl.service examples/jubl.timer
+  for pack in "$(dirname "$0")"/../../packs/*.toml; do echo "./share/jubilaire/packs/$(basename "$pack")"; done; } | sort)
 [ "$installed" = "$expected" ] || fail "installed tree differs: $(diff <(echo "$expected") <(echo "$installed") | tail -n +2)"
 
 if [ "$failures" -gt 0 ]; then

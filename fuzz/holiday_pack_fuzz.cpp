@@ -1,0 +1,31 @@
+// Any bytes as a holiday pack: reading it either gives holidays whose dates and
+// bulletins can be asked for, or one PackError; nothing else escapes.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "calendar.h"
+#include "file_error.h"
+#include "holiday_pack.h"
+
+namespace {
+
+// The files a pack names are not there: a named file is a bad pack.
+std::string noFile(std::string_view path) { throw jubilaire::fileError(path, "No such file or directory"); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  try {
+    const jubilaire::HolidayPacks packs = jubilaire::readHolidayPack(bytes, "fuzz.toml", noFile);
+    const jubilaire::HolidayCalendar calendar(jubilaire::Calendar::Rules, packs.holidays);
+    for (const jubilaire::HolidayEntry& holiday : calendar.holidays()) {
+      for (const int year : {1, 2026, 9999})
+        if (calendar.firstDayIn(holiday, year)) holiday.bulletin(year);
+    }
+    calendar.findHoliday("12-31-9999");
+  } catch (const jubilaire::PackError&) {
+  }
+  return 0;
+}

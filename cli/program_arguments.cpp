@@ -8,6 +8,8 @@
 #include <iostream>
 #include <streambuf>
 
+#include "exit_statuses.h"
+
 #include "native_switches.h"
 
 namespace jubilaire {
@@ -84,7 +86,8 @@ const LongOption& givenOption(const ProgramInfo& program, int result) {
 // Answers --help or --version; the exit status after it.
 int answer(const ProgramInfo& program, int result, std::ostream& out, std::ostream& err) {
   if (result == helpOption) {
-    out << program.usage;
+    const std::string statuses = exitStatusText(program.name);
+    out << program.usage << (statuses.empty() ? "" : "\n" + statuses);
   } else {
     out << versionText(program.name);
   }

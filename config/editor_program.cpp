@@ -53,10 +53,7 @@ constexpr std::string_view usage =
     "and RIP bulletins clear the caller's screen. Every run starts from the defaults.\n"
     "\n"
     "  -h, --help     this text\n"
-    "  -V, --version  the version\n"
-    "\n"
-    "Exit status: 0 done (saved or quit), 1 not saved (standard error says why),\n"
-    "130 stopped by Ctrl-C, 64 a wrong argument.\n";
+    "  -V, --version  the version\n";
 
 const ProgramInfo jublcfg = {.name = "JUBLCFG", .usage = usage, .options = {}};
 

@@ -22,10 +22,7 @@ constexpr std::string_view usage =
     "  -q, --quiet       no screen at all, for a nightly run: the files, ERRORS.DAT,\n"
     "                    the causes on standard error and the exit status as ever\n"
     "  -h, --help        this text\n"
-    "  -V, --version     the version\n"
-    "\n"
-    "Exit status: 0 done, 1 Error 1 (standard error names the cause), 2 Error 2 (a year\n"
-    "after 2020), 3 ERRORS.DAT could not be written, 64 a wrong argument.\n";
+    "  -V, --version     the version\n";
 
 constexpr LongOption options[] = {{"calendar", true}, {"holidays", true}, {"quiet", false, 'q'}};
 

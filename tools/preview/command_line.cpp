@@ -39,11 +39,7 @@ constexpr std::string_view usage =
     "  --check           check the packs as JUBL would read them, and when they are\n"
     "                    good, show each holiday's dates for the next five years\n"
     "  -h, --help        this text\n"
-    "  -V, --version     the version\n"
-    "\n"
-    "Exit status: 0 done, 1 a file or standard output could not be written, the\n"
-    "terminal is too small for --show or a pack is bad, 2 a wrong argument (a malformed or impossible\n"
-    "date, say) or --png in a build without pictures.\n";
+    "  -V, --version     the version\n";
 
 constexpr int wrongArgument = 2;
 

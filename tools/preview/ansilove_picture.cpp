@@ -55,6 +55,7 @@ class Rendering {
     options_.bits = 8;
     options_.icecolors = false;
     if (ansilove_binary(&context_, &options_) != 0) throw PictureError(ansilove_error(&context_));
+    if (!context_.png.buffer) throw PictureError("libgd made no PNG of the screen");
     return std::string(reinterpret_cast<const char*>(context_.png.buffer), context_.png.length);
   }
 

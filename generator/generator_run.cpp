@@ -45,6 +45,15 @@ HolidayPacks loadPacks(Files& files, const std::vector<std::string>& holidayFile
   }
 }
 
+// A pack holiday's art is drawn on its day only, after the pack was checked.
+DayBulletin dayBulletin(const HolidayEntry& holiday, int year) {
+  try {
+    return holiday.bulletin(year);
+  } catch (const PackError& error) {
+    throw RunFailure(FailureKind::RunTime, error.what());
+  }
+}
+
 void finishRun(Console& console, Files& files, const Clock& clock, const Settings& settings,
                const HolidayEntry* holiday, std::string_view countdown) {
   if (!holiday) writeNoHolidayBulletins(files, settings, clock, countdown);
@@ -68,7 +77,7 @@ void generate(Console& console, Files& files, const Clock& clock, Calendar calen
   checkClock(date);
   if (calendarKind == Calendar::Table) checkYear(date);
   const HolidayEntry* holiday = calendar.findHoliday(date);
-  if (holiday) writeDayBulletins(files, holiday->bulletin(std::stoi(date.substr(6))), settings);
+  if (holiday) writeDayBulletins(files, dayBulletin(*holiday, std::stoi(date.substr(6))), settings);
   finishRun(console, files, clock, settings, holiday, packs.countdown && !holiday ? countdownLine(calendar, date) : "");
 }
 

@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -41,6 +42,20 @@ bool isKey(std::string_view key) {
 bool isTheDrawFont(std::string_view name) {
   const std::string_view extension = name.substr(name.size() < 4 ? 0 : name.size() - 4);
   return extension == ".tdf" || extension == ".TDF" || extension == ".Tdf";
+}
+
+// Art that was checked when its pack was read, drawn only on its day.
+struct CheckedArt {
+  PackArt art;
+  std::shared_ptr<const LetterStyle> font;  // a font file's style, which art.style names
+};
+
+HolidayBulletin drawnOnItsDay(const CheckedArt& art) {
+  try {
+    return packBulletin(art.art);
+  } catch (const PackArtError& error) {
+    throw PackError(art.art.name + ": " + error.what());
+  }
 }
 
 // Reads one pack; the first fault ends the reading with the place it was found.
@@ -212,17 +227,18 @@ class PackReader {
 
   // The style by its name, or a font file the sysop has, kept in `font`.
   const LetterStyle* style(const toml::table& table, std::string_view entry, std::string_view otherwise,
-                           std::optional<LetterStyle>& font) const {
+                           std::shared_ptr<const LetterStyle>& font) const {
     if (const toml::node* file = table.get("font")) {
       const std::string name = requiredText(table, "font", entry, false);
       const std::string bytes = fileBytes(*file, entry, name);
       const int index = integer(table, "font-index", entry, 0, 255).value_or(0);
       try {
-        font = isTheDrawFont(name) ? theDrawStyle(bytes, index) : figletStyle(bytes);
+        font =
+            std::make_shared<const LetterStyle>(isTheDrawFont(name) ? theDrawStyle(bytes, index) : figletStyle(bytes));
       } catch (const PackArtError& error) {
         fail(*file, entry, "font '" + name + "': " + error.what());
       }
-      return &*font;
+      return font.get();
     }
     const std::string name = text(table, "style", entry).value_or(std::string(otherwise));
     if (name == "auto") return nullptr;
@@ -231,27 +247,30 @@ class PackReader {
   }
 
   // A fault of the art is the words' fault where the words are written.
-  HolidayBulletin drawn(const toml::table& table, std::string_view entry, const PackArt& art) const {
+  CheckedArt checked(const toml::table& table, std::string_view entry, CheckedArt art) const {
     try {
-      return packBulletin(art);
+      checkPackArt(art.art);
     } catch (const PackArtError& error) {
       const toml::node* words = table.get("words");
       fail(words ? *words : table, entry, error.what());
     }
+    return art;
   }
 
-  HolidayBulletin letterArt(const toml::table& table, std::string_view entry, const std::string& name) const {
-    std::optional<LetterStyle> font;
-    return drawn(table, entry,
-                 {.name = name,
-                  .headline = text(table, "headline", entry).value_or(""),
-                  .words = text(table, "words", entry, false).value_or(capitals(name)),
-                  .style = style(table, entry, "auto", font),
-                  .rowColours = colours(table, "colours", entry),
-                  .letterColours = colours(table, "letter-colours", entry),
-                  .headlineColour = colour(table, "headline-colour", entry, white),
-                  .textColour = colour(table, "text-colour", entry, lightGrey),
-                  .textLines = textLines(table, entry)});
+  CheckedArt letterArt(const toml::table& table, std::string_view entry, const std::string& name) const {
+    std::shared_ptr<const LetterStyle> font;
+    const LetterStyle* chosen = style(table, entry, "auto", font);
+    return checked(table, entry,
+                   {{.name = name,
+                     .headline = text(table, "headline", entry).value_or(""),
+                     .words = text(table, "words", entry, false).value_or(capitals(name)),
+                     .style = chosen,
+                     .rowColours = colours(table, "colours", entry),
+                     .letterColours = colours(table, "letter-colours", entry),
+                     .headlineColour = colour(table, "headline-colour", entry, white),
+                     .textColour = colour(table, "text-colour", entry, lightGrey),
+                     .textLines = textLines(table, entry)},
+                    font});
   }
 
   // One set of drawn files; a format it does not name is drawn from the art.
@@ -287,14 +306,14 @@ class PackReader {
     const bool whole = !sets.empty() && std::ranges::all_of(sets, [](const DayBulletin& set) {
       return set.asciiFile && set.ansiFile && set.ripFile;
     });
-    if (!whole) {
-      const HolidayBulletin art = letterArt(table, entry, name);
-      if (sets.empty()) sets.emplace_back();
-      for (DayBulletin& set : sets) set.lines = art;
-    }
-    return [sets](int year) {
+    if (sets.empty()) sets.emplace_back();
+    std::optional<CheckedArt> art;
+    if (!whole) art = letterArt(table, entry, name);
+    return [sets, art](int year) {
       const int count = static_cast<int>(sets.size());
-      return sets[static_cast<size_t>(((year % count) + count) % count)];
+      DayBulletin set = sets[static_cast<size_t>(((year % count) + count) % count)];
+      if (art) set.lines = drawnOnItsDay(*art);
+      return set;
     };
   }
 
@@ -337,19 +356,21 @@ class PackReader {
     if (charactersIn(line) > widestTextLine)
       fail(board, "board",
            "the address line '" + line + "' is " + std::to_string(charactersIn(line)) + " columns wide; 79 fit");
-    std::optional<LetterStyle> font;
-    const HolidayBulletin art = drawn(board, "board",
-                                      {.name = name,
-                                       .headline = "Anniversary of...",
-                                       .words = capitals(name),
-                                       .style = style(board, "board", "heavy", font),
-                                       .rowColours = {white},
-                                       .letterColours = {},
-                                       .headlineColour = cyan,
-                                       .textColour = cyan,
-                                       .textLines = {line}});
+    std::shared_ptr<const LetterStyle> font;
+    const LetterStyle* chosen = style(board, "board", "heavy", font);
+    const CheckedArt art = checked(board, "board",
+                                   {{.name = name,
+                                     .headline = "Anniversary of...",
+                                     .words = capitals(name),
+                                     .style = chosen,
+                                     .rowColours = {white},
+                                     .letterColours = {},
+                                     .headlineColour = cyan,
+                                     .textColour = cyan,
+                                     .textLines = {line}},
+                                    font});
     return {.key = "anniversary", .name = "Anniversary of " + name, .rule = rule, .bulletin = [art](int) {
-              return DayBulletin{.lines = art};
+              return DayBulletin{.lines = drawnOnItsDay(art)};
             }};
   }
 

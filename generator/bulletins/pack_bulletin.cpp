@@ -213,6 +213,11 @@ std::vector<std::string> ripLinesOf(const PackArt& art, const ChosenArt& chosen)
 
 }  // namespace
 
+void checkPackArt(const PackArt& art) {
+  checkTexts(art);
+  chosenArt(art);
+}
+
 HolidayBulletin packBulletin(const PackArt& art) {
   checkTexts(art);
   const ChosenArt chosen = chosenArt(art);

@@ -35,6 +35,10 @@ struct PackArtError : std::runtime_error {
 // column 80) and RIP lines; throws PackArtError.
 HolidayBulletin packBulletin(const PackArt& art);
 
+// Throws the PackArtError that packBulletin would, without drawing anything: a
+// pack is checked whole when it is read and drawn only on its day.
+void checkPackArt(const PackArt& art);
+
 // "heavy", "four-row", "three-row"; nullptr for any other name.
 const LetterStyle* builtInStyleNamed(std::string_view name);
 

@@ -176,6 +176,9 @@ int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std
   } catch (const FileError& error) {
     err << "jubl-preview: " << error.what() << "\n";
     status = failed;
+  } catch (const PackError& error) {
+    err << "jubl-preview: " << error.what() << "\n";
+    status = failed;
   }
   return checkedOutput("jubl-preview", out, err, status);
 }

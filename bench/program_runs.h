@@ -1,0 +1,34 @@
+#pragma once
+
+#include <spawn.h>
+
+#include <string>
+#include <vector>
+
+namespace jubilaire {
+
+struct Run {
+  double seconds = 0;  // 0 when the program could not be started
+  long peakKiB = 0;
+};
+
+// Runs programs with the clock set by libfaketime and their output thrown away,
+// timing each run and taking its peak resident memory.
+class ProgramRuns {
+ public:
+  ProgramRuns(const std::string& libfaketime, const std::string& fakeTime);
+  ~ProgramRuns();
+  ProgramRuns(const ProgramRuns&) = delete;
+  ProgramRuns& operator=(const ProgramRuns&) = delete;
+
+  Run run(const std::vector<std::string>& arguments);
+
+ private:
+  std::vector<std::string> env_;
+  std::vector<char*> envp_;
+  posix_spawn_file_actions_t actions_;
+};
+
+double median(std::vector<double> values);
+
+}  // namespace jubilaire

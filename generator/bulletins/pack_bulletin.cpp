@@ -62,7 +62,8 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
     throw PackArtError("the " + styleLabel(style) + " has no '" + utf8Text(*lacked) + "'");
   }
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
-  checkCells(style, rows);
+  // The built-in styles' cells are code page 437 by their tables; a font's are checked.
+  if (std::ranges::find(autoStyles, &style) == std::end(autoStyles)) checkCells(style, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > widest) {
     throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +

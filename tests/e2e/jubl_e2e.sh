@@ -98,6 +98,31 @@ expect_eq "$(cat "$dir/day.ans")" $'old\r' "ANSI file after the failure"
 [ -e "$dir/day.rip" ] && fail "RIP file written after the failure"
 expect_log 1 07-01-2020 7
 
+# Settings that another user could have aimed are refused, with the mend.
+new_case settings-others-may-write
+write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
+chmod 664 "$dir/JUBLDT.DAT"
+run_jubl '2020-03-03 10:00:00'
+expect_eq "$status" 1 "exit status"
+expect_eq "$(cat "$dir/.stderr")" \
+  "JUBL: JUBLDT.DAT: others than its owner may write it; make it the owner's alone with chmod go-w" "standard error"
+[ -e "$dir/day.asc" ] && fail "a bulletin written from refused settings"
+expect_log 1 03-03-2020 7
+
+# Run by root, JUBL works as the owner of the settings: it can write nothing that
+# they could not, and what it makes is theirs.
+if [ "$(id -u)" = 0 ]; then
+  new_case settings-of-another-user
+  write_settings 'day.ans' 'ROOTONLY\day.asc' 'day.rip' 'Y'
+  mkdir -m 700 "$dir/ROOTONLY"
+  chown nobody: "$dir" "$dir/JUBLDT.DAT"
+  run_jubl '2020-03-03 10:00:00'
+  expect_eq "$status" 1 "exit status"
+  expect_eq "$(cat "$dir/.stderr")" 'JUBL: ROOTONLY\day.asc (ROOTONLY/day.asc): Permission denied' "standard error"
+  [ -e "$dir/ROOTONLY/day.asc" ] && fail "a bulletin written where only root may write"
+  expect_eq "$(stat -c %U "$dir/ERRORS.DAT")" nobody "owner of the log"
+fi
+
 new_case read-only-file
 write_settings 'day.ans' 'day.asc' 'day.rip' 'Y'
 printf 'kept\r\n' > "$dir/day.ans"

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include "dos_path.h"
 #include "file_replacement.h"
@@ -166,12 +165,6 @@ int appendEntry(Files& files, int fd, std::string_view bytes) {
 }
 
 }  // namespace
-
-FileError fileError(std::string_view dosPath, int error) { return fileError(dosPath, std::strerror(error)); }
-
-FileError fileError(std::string_view dosPath, std::string_view cause) {
-  return FileError(std::string(dosPath) + ": " + std::string(cause));
-}
 
 std::string readOpenFile(Files& files, const WalkedPath& path, int fd) {
   struct stat st;

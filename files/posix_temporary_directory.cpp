@@ -20,7 +20,7 @@ std::filesystem::path temporaryFilesDirectory() {
 
 std::string makeTemporaryDirectory(std::string_view prefix) {
   std::string path = (temporaryFilesDirectory() / (std::string(prefix) + "XXXXXX")).string();
-  if (!mkdtemp(path.data())) throw FileError(path + ": cannot make a scratch directory");
+  if (!mkdtemp(path.data())) throw fileError(path, "cannot make a scratch directory");
   return path;
 }
 

@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -272,13 +271,6 @@ bool isDirectory(const std::wstring& path) {
 }
 
 }  // namespace
-
-// A DOS path is the file's own name here: it needs no second name in brackets.
-FileError fileError(std::string_view dosPath, int error) { return fileError(dosPath, std::strerror(error)); }
-
-FileError fileError(std::string_view dosPath, std::string_view cause) {
-  return FileError(std::string(dosPath) + ": " + std::string(cause));
-}
 
 std::string readFile(Files&, std::string_view dosPath) {
   const std::wstring path = widePath(dosPath);

@@ -42,7 +42,7 @@ std::string makeTemporaryDirectory(std::string_view prefix) {
     if (CreateDirectoryW(path.c_str(), nullptr)) return path.string();
     if (GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
-  throw FileError((base / (stem + "*")).string() + ": cannot make a scratch directory");
+  throw fileError((base / (stem + "*")).string(), "cannot make a scratch directory");
 }
 
 }  // namespace jubilaire

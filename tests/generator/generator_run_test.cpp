@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -191,7 +192,7 @@ std::string alsoOnLinux(const std::string& linuxPath) {
 
 struct FailureCause {
   const char* name;
-  const char* settings;  // none: no JUBLDT.DAT
+  std::optional<std::string> settings;  // none: no JUBLDT.DAT
   std::string causeLine;
 };
 
@@ -200,7 +201,7 @@ TEST_F(GeneratorRunTest, EveryErrorOneNamesItsCauseOnStandardErrorOnly) {
   putFile(scratch / "bbs/day.ans", "old");
   fs::permissions(scratch / "bbs/day.ans", fs::perms(0444));
   const FailureCause causes[] = {
-      {"missing file", nullptr, "JUBL: JUBLDT.DAT: No such file or directory"},
+      {"missing file", std::nullopt, "JUBL: JUBLDT.DAT: No such file or directory"},
       {"LF line ends", "a\nb\nc\nY\n",
        "JUBL: JUBLDT.DAT: 1 line; settings are groups of four lines ending in CR LF "
        "(this file's lines end in LF alone)"},
@@ -210,11 +211,12 @@ TEST_F(GeneratorRunTest, EveryErrorOneNamesItsCauseOnStandardErrorOnly) {
        "JUBL: BBS\\Day.Ans" + alsoOnLinux("bbs/day.ans") + ": Permission denied"},
       {"missing directory", "\r\nNowhere\\Day.Asc\r\n\r\nY\r\n",
        "JUBL: Nowhere\\Day.Asc" + alsoOnLinux("Nowhere/Day.Asc") + ": No such file or directory"},
+      {"NUL in a path", std::string("A\0B\r\n\r\n\r\nY\r\n", 12), "JUBL: A\\0B: a file name cannot hold a NUL byte"},
   };
   for (const FailureCause& cause : causes) {
     fs::remove(scratch / "ERRORS.DAT");
     fs::remove(scratch / "JUBLDT.DAT");
-    if (cause.settings) putFile(scratch / "JUBLDT.DAT", cause.settings);
+    if (cause.settings) putFile(scratch / "JUBLDT.DAT", *cause.settings);
     EXPECT_EQ(run("12-31-2020"), 1) << cause.name;
     EXPECT_EQ(diagnostics.str(), cause.causeLine + "\n") << cause.name;
     EXPECT_EQ(row(18).substr(2, 75), errorOneLine) << cause.name;

@@ -61,6 +61,10 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   if (const auto lacked = lackedLetter(style, shown)) {
     throw PackArtError("the " + styleLabel(style) + " has no '" + utf8Text(*lacked) + "'");
   }
+  if (static_cast<int>(style.rowCount) > mostRipArtRows()) {
+    throw PackArtError("the " + styleLabel(style) + " is " + std::to_string(style.rowCount) + " rows tall; at most " +
+                       std::to_string(mostRipArtRows()) + " fit the RIP screen");
+  }
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
   // The built-in styles' cells are code page 437 by their tables; a font's are checked.
   if (std::ranges::find(autoStyles, &style) == std::end(autoStyles)) checkCells(style, rows);

@@ -136,6 +136,14 @@ std::vector<std::string> frameCommands(int bottom) {
 
 }  // namespace
 
+int mostRipArtRows() {
+  const StrokeText headline = fitting(headlineFont, 0);
+  const StrokeText textLine = fitting(textLineFont, 0);
+  const int above = panelTop + gap + headline.height + gap;
+  const int below = 4 * (gap + textLine.height) + gap;
+  return (lowestPanelBottom - above - below) / cellHeight;
+}
+
 bool drawnAsBars(const std::string& character) { return character == " " || shapeOf(character) != nullptr; }
 
 std::vector<std::string> packRipLines(const PackRipContent& content) {

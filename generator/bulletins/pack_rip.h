@@ -30,7 +30,11 @@ bool drawnAsBars(const std::string& character);
 
 // The RIP lines: the panel, grown to hold the art, the headline, the title and
 // the text lines, and the three end marks. Throws PackArtError when the art is
-// too tall for the RIP screen.
+// too tall for the RIP screen (never for art of at most `mostRipArtRows`).
 std::vector<std::string> packRipLines(const PackRipContent& content);
+
+// The most art rows the panel holds under a headline and above four text
+// lines, so that art that fits can be known before anything is drawn.
+int mostRipArtRows();
 
 }  // namespace jubilaire

@@ -389,3 +389,40 @@ TEST(PackBulletin, OutlinedArtMustLeaveRoomForItsFrame) {
 
 }  // namespace
 }  // namespace jubilaire
+namespace jubilaire {
+namespace {
+
+// Found when the pack is checked, not on the holiday's day.
+TEST(PackBulletin, ArtTallerThanTheRipPanelHoldsIsRefusedBeforeDrawing) {
+  std::string font = "tlf2a$ 17 17 4 0 0\n";
+  for (int code = 32; code <= 126; ++code) {
+    for (int row = 0; row < 17; ++row) font += row < 16 ? "█@\n" : "█@@\n";
+  }
+  const LetterStyle style = figletStyle(font);
+  PackArt art = wordsArt("HI", &style);
+  art.headline = "A";
+  art.textLines = {"one", "two", "three", "four"};
+  EXPECT_THROW(checkPackArt(art), PackArtError);
+  try {
+    packBulletin(art);
+    FAIL() << "drawn";
+  } catch (const PackArtError& e) {
+    EXPECT_EQ(std::string(e.what()), "the font is 17 rows tall; at most 16 fit the RIP screen");
+  }
+}
+
+TEST(PackBulletin, TheTallestArtThatFitsIsDrawnUnderAHeadlineAndFourTextLines) {
+  std::string font = "tlf2a$ 16 16 4 0 0\n";
+  for (int code = 32; code <= 126; ++code) {
+    for (int row = 0; row < 16; ++row) font += row < 15 ? "█@\n" : "█@@\n";
+  }
+  const LetterStyle style = figletStyle(font);
+  PackArt art = wordsArt("HI", &style);
+  art.headline = "A";
+  art.textLines = {"one", "two", "three", "four"};
+  const HolidayBulletin bulletin = packBulletin(art);
+  for (const std::string& line : bulletin.ripLines) EXPECT_LE(line.size(), 80u);
+}
+
+}  // namespace
+}  // namespace jubilaire

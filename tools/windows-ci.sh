@@ -16,10 +16,21 @@ if [ "$(id -u)" = 0 ] && ! dpkg -s "${packages[@]}" > /dev/null 2>&1; then
 fi
 
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
-# A program that hangs fails its case instead of stopping the run.
-wine=(timeout 120 "$wine64")
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 scratch=$(mktemp -d /tmp/jubl-windows-ci.XXXXXX)
+# A program that hangs fails its case instead of stopping the run. Under load
+# Wine's loader now and then fails to start a program at all (status 127, before
+# the program reads anything): that start is tried once more. A script, so that
+# faketime can run it too.
+cat > "$scratch/run-wine" << EOF
+#!/bin/sh
+timeout 120 "$wine64" "\$@" && exit 0 || status=\$?
+[ "\$status" = 127 ] || exit "\$status"
+echo "\$1" >> "$scratch/loader-retries"
+exec timeout 120 "$wine64" "\$@"
+EOF
+chmod +x "$scratch/run-wine"
+wine=("$scratch/run-wine")
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   "$wineserver" -k 2> /dev/null || true
@@ -134,13 +145,18 @@ check_preview() {
 }
 
 # run_jubl SIDE [WHEN [ARGUMENTS...]]: JUBL in that side's tree, at WHEN
-# ("YYYY-MM-DD HH:MM:SS") under libfaketime, or now.
+# ("YYYY-MM-DD HH:MM:SS") under libfaketime, or now. The Linux run's clock stands
+# still, so a slow start under load cannot log a second later than Windows did.
 run_jubl() {
   local side=$1 when=${2:-}
   shift $(($# < 2 ? $# : 2))
   local -a program=("$linux_jubl" "$@")
   [ "$side" = win ] && program=("${wine[@]}" "$windows_jubl" "$@")
-  [ -n "$when" ] && program=(faketime "$when" "${program[@]}")
+  if [ -n "$when" ] && [ "$side" = win ]; then
+    program=(faketime "$when" "${program[@]}")
+  elif [ -n "$when" ]; then
+    program=(faketime -f "$when" "${program[@]}")
+  fi
   (cd "$scratch/case/$side" && LC_ALL=C.UTF-8 "${program[@]}" > .screen 2> .stderr; echo $? > .status) || true
 }
 
@@ -423,9 +439,12 @@ check_consoles
 step "release archive"
 check_archive
 
+loader_retries=0
+[ -f "$scratch/loader-retries" ] && loader_retries=$(wc -l < "$scratch/loader-retries")
 if [ "$failures" -gt 0 ]; then
-  echo "windows-ci: $failures failure(s); $retries retries for Wine's console taking no key" >&2
+  echo "windows-ci: $failures failure(s); $retries retries for Wine's console taking no key," \
+    "$loader_retries for its loader" >&2
   exit 1
 fi
 echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's;" \
-  "$retries retries for Wine's console taking no key)"
+  "$retries retries for Wine's console taking no key, $loader_retries for its loader)"

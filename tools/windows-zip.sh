@@ -77,8 +77,7 @@ manual_text docs/jubl-preview.1 > "$folder/JUBL-PREVIEW.TXT"
 license_text | crlf > "$folder/LICENSE.TXT"
 mkdir "$folder/PACKS"
 for pack in packs/*.toml; do
-  name=$(basename "$pack" | tr '[:lower:]' '[:upper:]')
-  crlf < "$pack" > "$folder/PACKS/$name"
+  crlf < "$pack" > "$folder/PACKS/$(basename "$pack" | tr '[:lower:]' '[:upper:]')"
 done
 
 mkdir -p "$out"

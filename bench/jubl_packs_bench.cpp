@@ -2,8 +2,6 @@
 // against runs without them, on Canada Day 2020 (clock set by libfaketime), in
 // pairs so that the machine's load weighs on both alike. Both use the rules'
 // calendar, which the packs imply.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -30,10 +28,7 @@ std::vector<std::string> withPacks() {
 }  // namespace
 
 int main() {
-  if (*libfaketime == 0 || access(libfaketime, R_OK) != 0) {
-    std::printf("needs libfaketime (Debian package libfaketime), found when building\n");
-    return 1;
-  }
+  if (!jubilaire::haveLibfaketime(libfaketime)) return 1;
   jubilaire::enterScratchDirectory();
   jubilaire::ProgramRuns runner(libfaketime, "2020-07-01 06:00:00");
   const std::vector<std::string> without{JUBL_PATH, "--calendar=rules"};

@@ -2,8 +2,6 @@
 // libfaketime), against the least a program can do to write the same three
 // bulletins durably (minimal_writer), run in pairs so that the machine's load
 // weighs on both alike.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -21,10 +19,7 @@ constexpr double timeBudget = 1.1;
 }  // namespace
 
 int main() {
-  if (*libfaketime == 0 || access(libfaketime, R_OK) != 0) {
-    std::printf("needs libfaketime (Debian package libfaketime), found when building\n");
-    return 1;
-  }
+  if (!jubilaire::haveLibfaketime(libfaketime)) return 1;
   jubilaire::enterScratchDirectory();
   using jubilaire::median;
   jubilaire::ProgramRuns runner(libfaketime, "2020-07-01 06:00:00");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace jubilaire {
 
@@ -31,6 +32,12 @@ Run ProgramRuns::run(const std::vector<std::string>& arguments) {
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss};
+}
+
+bool haveLibfaketime(const std::string& path) {
+  if (!path.empty() && access(path.c_str(), R_OK) == 0) return true;
+  std::printf("needs libfaketime (Debian package libfaketime), found when building\n");
+  return false;
 }
 
 double median(std::vector<double> values) {

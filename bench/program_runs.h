@@ -31,4 +31,7 @@ class ProgramRuns {
 
 double median(std::vector<double> values);
 
+// Whether libfaketime is at the path found when building; says so when not.
+bool haveLibfaketime(const std::string& path);
+
 }  // namespace jubilaire

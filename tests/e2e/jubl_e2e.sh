@@ -282,4 +282,30 @@ expect_screen "$case_name" jubl-error-2
 for f in day.ans day.asc day.rip; do expect_eq "$(cat "$dir/$f")" $'old\r' "$f"; done
 expect_log 2 05-18-2026 5
 
+# A holiday pack: the sample's Family Day in all three formats on its day.
+new_case holiday-pack
+write_settings 'day.ans' 'day.asc' 'day.rip' 'n'
+start_in_tmux "$case_name" "$dir" faketime '2026-02-16 10:00:00' "$JUBL" \
+  --holidays="$(realpath "$(dirname "$0")/../../packs/canada.toml")"
+wait_for_end JUBL
+expect_eq "$status" 0 "exit status"
+expect_screen "$case_name" jubl-finished
+grep -q 'A day for the whole family\.'$'\r''$' "$dir/day.asc" || fail "the ASCII file lacks the pack's text line"
+grep -q 'A day for the whole family\.' "$dir/day.ans" || fail "the ANSI file lacks the pack's text line"
+[ "$(head -c 2 "$dir/day.rip")" = '!|' ] || fail "the RIP file does not start a RIPscrip line"
+
+# A bad pack is an Error 1 before the start-up box, as missing settings are, with
+# its cause on standard error, and no bulletin is touched.
+new_case bad-pack
+write_settings 'day.ans' 'day.asc' 'day.rip' 'n'
+printf 'old\r\n' > "$dir/day.asc"
+printf '[[holiday]]\nkey = "x"\nname = "X"\ndate = "13-01"\n' > "$dir/bad.toml"
+start_in_tmux "$case_name" "$dir" faketime '2026-03-03 10:00:00' "$JUBL" --holidays=bad.toml
+wait_for_end JUBL
+expect_eq "$status" 1 "exit status"
+expect_screen "$case_name" jubl-missing-settings
+expect_eq "$(cat "$dir/.stderr")" "JUBL: bad.toml:4:8: holiday 'x': date '13-01': '13-01' is a day no year has" "cause"
+expect_eq "$(cat "$dir/day.asc")" $'old\r' "ASCII file"
+expect_log 1 03-03-2026 7
+
 end_checks JUBL

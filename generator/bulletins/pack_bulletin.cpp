@@ -195,7 +195,7 @@ std::string strokeWords(std::string_view words) {
     const auto plain = unaccented.find(c.code);
     out += plain == unaccented.end() ? utf8Text(c) : std::string(1, plain->second);
   }
-  checkText("words", out);
+  checkText("RIP title", out);
   return out;
 }
 
@@ -220,7 +220,8 @@ std::vector<std::string> ripLinesOf(const PackArt& art, const ChosenArt& chosen)
 
 void checkPackArt(const PackArt& art) {
   checkTexts(art);
-  chosenArt(art);
+  const ChosenArt chosen = chosenArt(art);
+  if (!drawnInBlocks(chosen)) strokeWords(art.words);
 }
 
 HolidayBulletin packBulletin(const PackArt& art) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -422,6 +423,28 @@ TEST(PackBulletin, TheTallestArtThatFitsIsDrawnUnderAHeadlineAndFourTextLines) {
   art.textLines = {"one", "two", "three", "four"};
   const HolidayBulletin bulletin = packBulletin(art);
   for (const std::string& line : bulletin.ripLines) EXPECT_LE(line.size(), 80u);
+}
+
+}  // namespace
+}  // namespace jubilaire
+namespace jubilaire {
+namespace {
+
+// A FIGlet font may draw a letter that the RIP title's stroke font cannot
+// write; the check finds it as drawing would.
+TEST(PackBulletin, StrokeTitleWordsCodePage437CannotShowAreFoundByTheCheck) {
+  const LetterStyle style = figletStyle(figletFont() + "0x141  LATIN CAPITAL LETTER L WITH STROKE\nL/@\nL_@@\n");
+  const PackArt art = wordsArt("Ł", &style);
+  const std::string cause = "the RIP title \"Ł\" has a character that code page 437 cannot show";
+  for (const auto& step :
+       {std::function<void()>([&] { checkPackArt(art); }), std::function<void()>([&] { packBulletin(art); })}) {
+    try {
+      step();
+      FAIL() << "passed";
+    } catch (const PackArtError& e) {
+      EXPECT_EQ(std::string(e.what()), cause);
+    }
+  }
 }
 
 }  // namespace

@@ -150,9 +150,10 @@ int checkedOutput(std::string_view program, int writeError, std::ostream& err, i
   return status == 0 ? 1 : status;
 }
 
+// Never destroyed: std::cout is flushed once more after every static object is.
 void failStandardOutput() {
-  static ClosedOutputBuffer closed;
-  std::cout.rdbuf(&closed);
+  static ClosedOutputBuffer* const closed = new ClosedOutputBuffer;
+  std::cout.rdbuf(closed);
 }
 
 std::string versionText(std::string_view program) {

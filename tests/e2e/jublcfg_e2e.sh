@@ -133,8 +133,9 @@ for signal in TERM HUP QUIT; do
   # The shell's report of the signal starts the line below the form (a long one
   # scrolls the form up), in the terminal's own colours.
   shell_row=$(grep -n -m 1 -E '^(Terminated|Hangup|Quit|bash:)' "$dir/.screen" | cut -d: -f1)
-  expect_eq "$(screen_row "$((${shell_row:-1} - 1))")" "└$(printf '─%.0s' $(seq 1 78))┘" "row above the shell's line"
-  expect_eq "$(own_colours_only "$(tmux_do capture-pane -p -e -t "$case_name" | sed -n "${shell_row:-1}p")")" yes \
+  [ -n "$shell_row" ] || { fail "the shell did not report the signal"; continue; }
+  expect_eq "$(screen_row "$((shell_row - 1))")" "└$(printf '─%.0s' $(seq 1 78))┘" "row above the shell's line"
+  expect_eq "$(own_colours_only "$(tmux_do capture-pane -p -e -t "$case_name" | sed -n "${shell_row}p")")" yes \
     "colours on the shell's line"
 done
 

@@ -25,8 +25,10 @@ need_tool() {
 E2E_SCRATCH=$(mktemp -d)
 E2E_SOCKET="$E2E_SCRATCH/tmux.socket"
 E2E_CONF="$E2E_SCRATCH/tmux.conf"
-echo "set -g status off" > "$E2E_CONF"
-tmux_do() { tmux -S "$E2E_SOCKET" "$@"; }
+# Panes run their commands in bash whoever runs the tests: the login shell of a
+# test user may be dash, which reports no signal that ended a program, or nologin.
+printf 'set -g status off\nset -g default-shell "%s"\n' "$(command -v bash)" > "$E2E_CONF"
+tmux_do() { tmux -S "$E2E_SOCKET" -f "$E2E_CONF" "$@"; }
 
 # /proc/*/stat as "pid session name" lines.
 process_table() {
@@ -92,7 +94,7 @@ start_in_tmux() {
   shift 2
   local command
   printf -v command '%q ' "$@"
-  LC_ALL=C.UTF-8 tmux_do -u -f "$E2E_CONF" new-session -d -s "$name" \
+  LC_ALL=C.UTF-8 tmux_do -u new-session -d -s "$name" \
     -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" \
     "cd $(printf %q "$dir") && LC_ALL=C.UTF-8 $command 2>.stderr; echo \$? > .status; printf '\\033]2;ended\\033\\\\'; exec sleep 600"
 }

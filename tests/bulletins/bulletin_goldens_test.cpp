@@ -1,6 +1,9 @@
 #include "bulletin_writer.h"
+#include "colors.h"
 #include "file_system.h"
+#include "font_fixtures.h"
 #include "holiday_table.h"
+#include "pack_bulletin.h"
 #include "scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +28,47 @@ struct GoldenSet {
 
 void PrintTo(const GoldenSet& set, std::ostream* os) { *os << set.name; }
 
+// Pack holidays in a built-in style with its outline, a TheDraw colour font and
+// a FIGlet font of lines, as the writer writes them on their days.
+std::vector<std::pair<std::string, PackArt>> packGoldenArt() {
+  static const LetterStyle colourFont = theDrawStyle(
+      theDrawFont(
+          {{2,
+            {{'J', "\xDC\x0E\xDC\x1E\r\xDB\x06\xDF\x16", 2, 2}, {'O', "\xDB\x0B\xDB\x3B\r\xDF\x03\xDF\x03", 2, 2}}}}),
+      0);
+  static const LetterStyle figlet = figletStyle(figletFont());
+  return {
+      {"pack-fete-nationale",
+       {.name = "Fête nationale",
+        .headline = "Bonne",
+        .words = "Fête nationale",
+        .rowColours = {lightBlue, lightBlue, white, white, white},
+        .headlineColour = white,
+        .textColour = lightBlue,
+        .textLines = {"du Québec", "", "à tous nos membres"},
+        .outlineColour = blue}},
+      {"pack-colour-font",
+       {.name = "Joy Day", .headline = "A day of", .words = "JOJO", .style = &colourFont, .textLines = {"in colours"}}},
+      {"pack-figlet-font",
+       {.name = "Figlet Day",
+        .headline = "",
+        .words = "Ab Cd",
+        .style = &figlet,
+        .letterColours = {lightRed, yellow},
+        .textLines = {"one", "two", "three", "four"}}},
+  };
+}
+
 std::vector<GoldenSet> goldenSets() {
   std::vector<GoldenSet> sets;
   for (const HolidayEntry& holiday : builtInHolidays()) {
     sets.push_back({holiday.key, [&holiday](const Settings& settings) {
                       writeDayBulletins(systemFiles(), holiday.bulletin(2020), settings);
+                    }});
+  }
+  for (const auto& [name, art] : packGoldenArt()) {
+    sets.push_back({name, [art](const Settings& settings) {
+                      writeDayBulletins(systemFiles(), {.lines = packBulletin(art)}, settings);
                     }});
   }
   sets.push_back({"no-holiday", [](const Settings& settings) {

@@ -78,6 +78,22 @@ TEST_F(LocaleVariables, UTF8UnlessTheLocaleInEffectIsCodePage437) {
   EXPECT_STREQ(setlocale(LC_CTYPE, nullptr), "C");
 }
 
+TEST(NoColour, IsNoColorSetAndNotEmpty) {
+  const char* saved = std::getenv("NO_COLOR");
+  const std::string kept = saved ? saved : "";
+  unsetenv("NO_COLOR");
+  EXPECT_FALSE(noColour());
+  setenv("NO_COLOR", "", 1);
+  EXPECT_FALSE(noColour());
+  setenv("NO_COLOR", "1", 1);
+  EXPECT_TRUE(noColour());
+  if (saved) {
+    setenv("NO_COLOR", kept.c_str(), 1);
+  } else {
+    unsetenv("NO_COLOR");
+  }
+}
+
 TEST(Cp437Codeset, IsNamedInAnyCase) {
   for (const char* name : {"IBM437", "cp437", "IBM-437"}) EXPECT_TRUE(isCp437Codeset(name)) << name;
   for (const char* name : {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", "437", ""}) EXPECT_FALSE(isCp437Codeset(name));

@@ -345,7 +345,8 @@ class PackReader {
   }
 
   // The board's anniversary, drawn as the built-in one is: its name in the
-  // heavy style, white, with the headline and the address line in cyan.
+  // heavy style, white in a blue outline, with the headline and the address
+  // line in cyan.
   HolidayEntry boardHoliday(const toml::table& board) const {
     checkKeys(board, "board", boardKeys);
     const std::string name = requiredText(board, "name", "board");
@@ -367,7 +368,8 @@ class PackReader {
                                      .letterColours = {},
                                      .headlineColour = cyan,
                                      .textColour = cyan,
-                                     .textLines = {line}},
+                                     .textLines = {line},
+                                     .outlineColour = blue},
                                     font});
     return {.key = "anniversary", .name = "Anniversary of " + name, .rule = rule, .bulletin = [art](int) {
               return DayBulletin{.lines = drawnOnItsDay(art)};

@@ -1,7 +1,11 @@
+#include "ansi_screen.h"
 #include "bulletin_writer.h"
+#include "calendar.h"
 #include "colors.h"
+#include "countdown.h"
 #include "file_system.h"
 #include "font_fixtures.h"
+#include "holiday_pack.h"
 #include "holiday_table.h"
 #include "pack_bulletin.h"
 #include "scratch_directory.h"
@@ -59,6 +63,46 @@ std::vector<std::pair<std::string, PackArt>> packGoldenArt() {
   };
 }
 
+// The pack with every feature and the built-in holidays, read once.
+struct EveryFeature {
+  HolidayPacks packs = loadHolidayPacks(systemFiles(), {std::string(PACK_FIXTURES) + "/every-feature.toml"});
+  HolidayCalendar calendar{Calendar::Rules, packs.holidays};
+};
+
+const EveryFeature& everyFeature() {
+  static const EveryFeature pack;
+  return pack;
+}
+
+// What JUBL writes with the pack on the date: its holiday, or the date and the
+// countdown.
+void writeWithThePack(const std::string& date, const Settings& settings) {
+  const EveryFeature& pack = everyFeature();
+  if (const HolidayEntry* holiday = pack.calendar.findHoliday(date)) {
+    writeDayBulletins(systemFiles(), holiday->bulletin(std::stoi(date.substr(6))), settings);
+  } else {
+    writeNoHolidayBulletins(systemFiles(), settings, FixedClock(date, "12:00:00"), countdownLine(pack.calendar, date));
+  }
+}
+
+// The board, letter art in each style with every colour and text key, drawn
+// files in turn (an ANSI one alone in even years, all three in odd ones) and
+// the countdown.
+std::vector<GoldenSet> packGoldenSets() {
+  const std::pair<const char*, const char*> days[] = {
+      {"pack-board", "03-14-2027"},
+      {"pack-letter-art", "06-12-2026"},
+      {"pack-accented-letters", "05-25-2026"},
+      {"pack-drawn-ansi-file", "07-03-2026"},
+      {"pack-drawn-files", "07-05-2027"},
+      {"pack-countdown", "06-01-2026"},
+  };
+  std::vector<GoldenSet> sets;
+  for (const auto& [name, date] : days)
+    sets.push_back({name, [date](const Settings& settings) { writeWithThePack(date, settings); }});
+  return sets;
+}
+
 std::vector<GoldenSet> goldenSets() {
   std::vector<GoldenSet> sets;
   for (const HolidayEntry& holiday : builtInHolidays()) {
@@ -74,6 +118,7 @@ std::vector<GoldenSet> goldenSets() {
   sets.push_back({"no-holiday", [](const Settings& settings) {
                     writeNoHolidayBulletins(systemFiles(), settings, FixedClock("03-14-2007", "12:00:00"));
                   }});
+  for (const GoldenSet& set : packGoldenSets()) sets.push_back(set);
   return sets;
 }
 
@@ -92,6 +137,12 @@ std::size_t firstDifference(const std::string& a, const std::string& b) {
 bool updatingGoldens() {
   const char* update = std::getenv("UPDATE_GOLDENS");
   return update && std::string(update) == "1";
+}
+
+std::string testName(const testing::TestParamInfo<GoldenSet>& info) {
+  std::string name = info.param.name;
+  std::ranges::replace(name, '-', '_');
+  return name;
 }
 
 class BulletinGoldens : public testing::TestWithParam<GoldenSet> {};
@@ -113,12 +164,32 @@ TEST_P(BulletinGoldens, TheWrittenFilesAreTheGoldens) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHolidayAndAPlainDay, BulletinGoldens, testing::ValuesIn(goldenSets()),
-                         [](const testing::TestParamInfo<GoldenSet>& info) {
-                           std::string name = info.param.name;
-                           std::ranges::replace(name, '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryHolidayAndAPlainDay, BulletinGoldens, testing::ValuesIn(goldenSets()), testName);
+
+// A file's lines without their CR LF ends.
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end == std::string::npos ? bytes.size() : end + 2;
+  }
+  return lines;
+}
+
+class PackScreens : public testing::TestWithParam<GoldenSet> {};
+
+// On the caller's screen the pack's bulletins leave column 80 empty, as the
+// plain text lines stay within 79 columns.
+TEST_P(PackScreens, LeaveColumnEightyEmpty) {
+  ScratchDirectory scratch;
+  GetParam().write({"N.ANS", "N.ASC", "N.RIP", "N"});
+  const AnsiScreen screen(linesOf(contentsOf("N.ANS")));
+  for (int row = 1; row <= AnsiScreen::rows; ++row) EXPECT_EQ(screen.cell(row, 80).character, " ") << row;
+  for (const std::string& line : linesOf(contentsOf("N.ASC"))) EXPECT_LE(line.size(), 79u) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFeature, PackScreens, testing::ValuesIn(packGoldenSets()), testName);
 
 }  // namespace
 }  // namespace jubilaire

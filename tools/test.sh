@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
   tmux faketime libfaketime libvterm-dev pkg-config libansilove-dev libpng-dev libtomlplusplus-dev \
   man-db groff-base mandoc binutils locales nodejs figlet toilet-fonts
 # The sample packs' dates are checked against date-holidays, a test tool only.
-"$top/tools/install-npm-packages.sh" "$top/build/test-tools" date-holidays@3.39.2
+"$top/tools/install-npm-packages.sh" "$top/build-test-tools" date-holidays@3.39.2
 # A test that finds its tool missing then fails instead of reporting itself skipped.
 export CI=true
 cd "$top"

@@ -16,10 +16,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/source" "$scratch/home" "$scratch/tmp"
 tar -C "$top" --exclude=./.git --exclude='./build*' -c . | tar -C "$scratch/source" -x --no-same-owner
-# The npm test tools tools/test.sh put in the build tree come along.
-if [ -d "$top/build/test-tools" ]; then
-  mkdir "$scratch/source/build"
-  cp -R "$top/build/test-tools" "$scratch/source/build/"
+# The npm test tools that tools/test.sh installed come along.
+if [ -d "$top/build-test-tools" ]; then
+  cp -R "$top/build-test-tools" "$scratch/source/"
 fi
 chown -R "$user": "$scratch"
 

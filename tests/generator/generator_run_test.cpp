@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -54,36 +55,36 @@ class GeneratorRunTest : public ::testing::Test {
   std::ostringstream diagnostics;
 };
 
-TEST_F(GeneratorRunTest, EveryHolidayWritesItsBulletins) {
-  const std::map<std::string, const HolidayBulletin*> bulletins = {
-      {"anniversary", &anniversaryBulletin()},
-      {"remembrance-day", &remembranceDayBulletin()},
-      {"seasons-greetings", &seasonsGreetingsBulletin()},
-      {"new-years-day", &newYearsDayBulletin()},
-      {"canada-day", &canadaDayBulletin()},
-      {"easter", &easterBulletin()},
-      {"labour-day", &labourDayBulletin()},
-      {"thanksgiving", &thanksgivingBulletin()},
-      {"victoria-day", &victoriaDayBulletin()},
-      {"civic-holiday", &civicHolidayBulletin()},
-  };
-  std::vector<std::pair<std::string, std::string>> days = {
-      {"07-08-2005", "anniversary"},       {"11-11-1990", "remembrance-day"},   {"12-24-2020", "seasons-greetings"},
-      {"12-25-1994", "seasons-greetings"}, {"12-26-2019", "seasons-greetings"}, {"01-01-2000", "new-years-day"},
-      {"07-01-1867", "canada-day"},
-  };
-  for (const auto& day : movableHolidayDates()) days.push_back(day);
+class EveryHolidayRun : public GeneratorRunTest, public testing::WithParamInterface<HolidayEntry> {};
+
+// Each of its days in the built-in calendar's years, and a fixed-date one's in
+// 1990 too, writes its bulletins, the table's odd Wednesdays included.
+TEST_P(EveryHolidayRun, WritesItsBulletinsOnEachOfItsDays) {
+  const HolidayEntry& holiday = GetParam();
+  const HolidayCalendar calendar(Calendar::Table);
   putFile(scratch / "JUBLDT.DAT", allThreeSettings);
-  for (const auto& [date, holiday] : days) {
-    ASSERT_EQ(run(date.c_str()), 0) << date;
-    const HolidayBulletin& bulletin = *bulletins.at(holiday);
-    EXPECT_EQ(contentsOf(scratch / "day.asc"), fileOf("", bulletin.asciiLines)) << date;
-    EXPECT_EQ(contentsOf(scratch / "Day.Ans"), fileOf("\033[40m\033[2J\033[H", bulletin.ansiLinesBelowPrologue))
-        << date;
-    EXPECT_EQ(contentsOf(scratch / "Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
+  for (int y = 1990; y <= 2020; ++y) {
+    const std::optional<sys_days> first = calendar.firstDayIn(holiday, y);
+    if (!first) continue;
+    const HolidayBulletin bulletin = holiday.bulletin(y).lines;
+    for (int day = 0; day < holiday.days; ++day) {
+      const std::string date = dateStringOf(*first + days{day});
+      ASSERT_EQ(run(date.c_str()), 0) << date;
+      EXPECT_EQ(contentsOf(scratch / "day.asc"), fileOf("", bulletin.asciiLines)) << date;
+      EXPECT_EQ(contentsOf(scratch / "Day.Ans"), fileOf("\033[40m\033[2J\033[H", bulletin.ansiLinesBelowPrologue))
+          << date;
+      EXPECT_EQ(contentsOf(scratch / "Day.Rip"), fileOf("!|1\0330000$SBAROFF$|1K|*|W00", bulletin.ripLines)) << date;
+    }
   }
   EXPECT_FALSE(fs::exists(scratch / "ERRORS.DAT"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryHolidayRun, testing::ValuesIn(builtInHolidays()),
+                         [](const testing::TestParamInfo<HolidayEntry>& info) {
+                           std::string name = info.param.key;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 TEST_F(GeneratorRunTest, APlainDayWritesTheDateAndFinishesLikeAHoliday) {
   putFile(scratch / "JUBLDT.DAT", allThreeSettings);

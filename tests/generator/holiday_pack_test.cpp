@@ -14,10 +14,8 @@ namespace {
 
 // The files a pack may name, as if they stood beside it.
 const std::map<std::string, std::string> packFiles = {
-    {"packs/own.ans", "\033[1;33mOur own\r\n"},
-    {"packs/own.asc", "Our own\r\n"},
-    {"packs/own.rip", "!|#|#|#\r\n"},
-    {"packs/odd.ans", "odd years\r\n"},
+    {"packs/own.ans", "\033[1;33mOur own\r\n"}, {"packs/own.asc", "Our own\r\n"},  {"packs/own.rip", "!|#|#|#\r\n"},
+    {"packs/odd.ans", "odd years\r\n"},         {"packs/bad.flf", "not a font\n"}, {"packs/bad.tdf", "nothing\n"},
 };
 
 std::string readPackFile(std::string_view path) {

@@ -1,26 +1,18 @@
 #include "preview_date.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "calendar.h"
 
 namespace jubilaire {
 
-namespace {
-
-std::optional<int> digits(std::string_view text) {
-  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-  int value = 0;
-  for (const char c : text) value = value * 10 + (c - '0');
-  return value;
-}
-
-}  // namespace
-
 bool hasDateForm(std::string_view text) {
-  return text.size() == 10 && text[2] == '-' && text[5] == '-' && digits(text.substr(0, 2)) &&
-         digits(text.substr(3, 2)) && digits(text.substr(6));
+  if (text.size() != 10) return false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool hyphen = at == 2 || at == 5;
+    if (hyphen ? text[at] != '-' : text[at] < '0' || text[at] > '9') return false;
+  }
+  return true;
 }
 
 std::optional<int> yearOfDate(std::string_view dateString) {
@@ -29,7 +21,8 @@ std::optional<int> yearOfDate(std::string_view dateString) {
   return static_cast<int>(std::chrono::year_month_day{*day}.year());
 }
 
-std::optional<int> parseYear(std::string_view text) { return text.size() == 4 ? digits(text) : std::nullopt; }
+// New Year's Day of the year tells whether it is one of four digits.
+std::optional<int> parseYear(std::string_view text) { return yearOfDate("01-01-" + std::string(text)); }
 
 int firstMovableYear() { return *parseYear(movableHolidayTable.front().year); }
 

@@ -3,6 +3,7 @@
 #include "calendar.h"
 #include "colors.h"
 #include "countdown.h"
+#include "cp437.h"
 #include "file_system.h"
 #include "font_fixtures.h"
 #include "holiday_pack.h"
@@ -189,7 +190,37 @@ TEST_P(PackScreens, LeaveColumnEightyEmpty) {
   for (const std::string& line : linesOf(contentsOf("N.ASC"))) EXPECT_LE(line.size(), 79u) << line;
 }
 
+// Every character of the plain text stands in the same row and column of the
+// caller's screen, the art included; the screen adds the colours. The board's
+// art stands a row lower there, under its outline's top edge, as the built-in
+// anniversary's does, and a sysop's own ANSI file is what it is.
+class PackTextOnScreen : public testing::TestWithParam<GoldenSet> {};
+
+TEST_P(PackTextOnScreen, StandsWhereThePlainTextHasIt) {
+  ScratchDirectory scratch;
+  GetParam().write({"N.ANS", "N.ASC", "N.RIP", "N"});
+  const AnsiScreen screen(linesOf(contentsOf("N.ANS")));
+  const std::vector<std::string> ascii = linesOf(contentsOf("N.ASC"));
+  for (int row = 1; row <= static_cast<int>(ascii.size()); ++row) {
+    const std::string& line = ascii[static_cast<std::size_t>(row - 1)];
+    for (int column = 1; column <= static_cast<int>(line.size()); ++column) {
+      const unsigned char byte = static_cast<unsigned char>(line[static_cast<std::size_t>(column - 1)]);
+      if (byte == ' ') continue;
+      EXPECT_EQ(screen.cell(row, column).character, glyphUtf8(byte)) << row << "," << column;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFeature, PackScreens, testing::ValuesIn(packGoldenSets()), testName);
+
+std::vector<GoldenSet> textOnScreenSets() {
+  std::vector<GoldenSet> sets = packGoldenSets();
+  std::erase_if(sets,
+                [](const GoldenSet& set) { return set.name == "pack-board" || set.name == "pack-drawn-ansi-file"; });
+  return sets;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFeature, PackTextOnScreen, testing::ValuesIn(textOnScreenSets()), testName);
 
 }  // namespace
 }  // namespace jubilaire

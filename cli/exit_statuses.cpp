@@ -22,7 +22,8 @@ constexpr ExitStatus table[] = {
     {"jubl-preview", 2, "a wrong argument (a malformed or impossible date, say) or --png in a build without pictures"},
 };
 
-constexpr size_t lineWidth = 80;
+// A line of 80 would wrap on a terminal that wraps at its last column.
+constexpr size_t lineWidth = 79;
 
 std::vector<std::string_view> wordsOf(std::string_view text) {
   std::vector<std::string_view> words;

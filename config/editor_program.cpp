@@ -48,9 +48,10 @@ constexpr std::string_view usage =
     "Usage: JUBLCFG\n"
     "       JUBLCFG --help | --version\n"
     "\n"
-    "The full-screen form that writes JUBLDT.DAT, the settings of JUBL, in the working\n"
-    "directory: the paths of the ANSI, ASCII and RIP bulletins, and whether the ANSI\n"
-    "and RIP bulletins clear the caller's screen. Every run starts from the defaults.\n"
+    "The full-screen form that writes JUBLDT.DAT, the settings of JUBL, in the\n"
+    "working directory: the paths of the ANSI, ASCII and RIP bulletins, and whether\n"
+    "the ANSI and RIP bulletins clear the caller's screen. Every run starts from the\n"
+    "defaults.\n"
     "\n"
     "  -h, --help     this text\n"
     "  -V, --version  the version\n";

@@ -8,7 +8,7 @@ namespace jubilaire {
 namespace {
 
 TEST(PosixSwitches, SlashQuestionMarkIsAnOperand) {
-  const ProgramInfo program = {.name = "PROG", .usage = "Usage: PROG\n", .takesOperands = true};
+  const ProgramInfo program = {.name = "PROG", .usage = "Usage: PROG\n", .options = {}, .takesOperands = true};
   std::ostringstream out, err;
   int status = -1;
   const std::optional<Arguments> arguments = readCommandLine(program, {"/?"}, out, err, status);

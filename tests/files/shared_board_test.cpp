@@ -131,7 +131,9 @@ TEST(SharedBoard, SettingsThatNoOneElseCanAimAreReadAsTheirOwner) {
     putFile("board/JUBLDT.DAT", "A\r\nB\r\nC\r\nY\r\n");
     fs::permissions("board/JUBLDT.DAT", c.file);
     fs::permissions("board", c.directory);
-    if (c.ownedByNobody) ASSERT_EQ(chown("board/JUBLDT.DAT", nobody, nobody), 0);
+    if (c.ownedByNobody) {
+      ASSERT_EQ(chown("board/JUBLDT.DAT", nobody, nobody), 0);
+    }
     EXPECT_EQ(inChild([] {
                 DirectoryFiles board("board");
                 try {

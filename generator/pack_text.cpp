@@ -21,6 +21,10 @@ constexpr std::pair<std::string_view, std::string_view> accentedCapitals[] = {
 
 }  // namespace
 
+std::size_t charactersIn(std::string_view utf8) {
+  return static_cast<std::size_t>(std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 bool showsInCp437(std::string_view utf8) {
   try {
     toCp437(utf8);

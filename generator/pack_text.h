@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace jubilaire {
+
+// The most columns a text line of a bulletin may take: column 80 stays empty.
+inline constexpr std::size_t widestTextLine = 79;
+
+// How many characters a UTF-8 text holds.
+std::size_t charactersIn(std::string_view utf8);
 
 // Whether every character of a UTF-8 text has a code page 437 byte.
 bool showsInCp437(std::string_view utf8);

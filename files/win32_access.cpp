@@ -52,22 +52,20 @@ bool grantsOthersChanges(const ACL& list) {
 
 }  // namespace
 
-bool ownedByTrustedUser(HANDLE file) {
+bool ownedByTrustedUser(Files& files, HANDLE file) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
-                      &descriptor) != ERROR_SUCCESS)
+  if (files.getSecurityInfo(file, OWNER_SECURITY_INFORMATION, &owner, nullptr, &descriptor) != ERROR_SUCCESS)
     return false;
   const SecurityDescriptor held(descriptor);
   return owner && TrustedUsers().include(owner);
 }
 
 // No access list at all lets everyone do everything.
-bool writableByOthers(HANDLE directory) {
+bool writableByOthers(Files& files, HANDLE directory) {
   PACL list = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetSecurityInfo(directory, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
-                      &descriptor) != ERROR_SUCCESS)
+  if (files.getSecurityInfo(directory, DACL_SECURITY_INFORMATION, nullptr, &list, &descriptor) != ERROR_SUCCESS)
     return true;
   const SecurityDescriptor held(descriptor);
   return !list || grantsOthersChanges(*list);

@@ -2,15 +2,17 @@
 
 #include <windows.h>
 
+#include "win32_files.h"
+
 namespace jubilaire::win32 {
 
 // Whether the file's owner is the running user, Administrators or SYSTEM. The
 // handle needs READ_CONTROL; false when the owner cannot be read.
-bool ownedByTrustedUser(HANDLE file);
+bool ownedByTrustedUser(Files& files, HANDLE file);
 
 // Whether the directory's access list lets anyone else make, remove or rename
 // its entries, or give himself that right. The handle needs READ_CONTROL; true
 // when the list cannot be read.
-bool writableByOthers(HANDLE directory);
+bool writableByOthers(Files& files, HANDLE directory);
 
 }  // namespace jubilaire::win32

@@ -7,6 +7,7 @@
 
 #include "dos_path.h"
 #include "file_system.h"
+#include "win32_files.h"
 #include "win32_handle.h"
 #include "win32_held_path.h"
 
@@ -42,11 +43,11 @@ std::wstring directoryOf(const std::wstring& path) {
 }
 
 // Writes everything or returns the error of the failure.
-DWORD writeAll(HANDLE file, std::string_view bytes) {
+DWORD writeAll(Files& files, HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD size = bytes.size() > (1u << 20) ? (1u << 20) : static_cast<DWORD>(bytes.size());
     DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), size, &written, nullptr)) return GetLastError();
+    if (!files.writeFile(file, bytes.data(), size, &written)) return GetLastError();
     if (written == 0) return ERROR_DISK_FULL;
     bytes.remove_prefix(written);
   }
@@ -55,11 +56,11 @@ DWORD writeAll(HANDLE file, std::string_view bytes) {
 
 // The new contents end the file and are on the disk before the close, so that a
 // rename after it never names a file short of them.
-DWORD writeAndClose(Handle& file, std::string_view bytes) {
-  DWORD error = writeAll(file.get(), bytes);
-  const bool onDisk = GetFileType(file.get()) == FILE_TYPE_DISK;
-  if (error == 0 && onDisk && !SetEndOfFile(file.get())) error = GetLastError();
-  if (error == 0 && onDisk && !FlushFileBuffers(file.get())) error = GetLastError();
+DWORD writeAndClose(Files& files, Handle& file, std::string_view bytes) {
+  DWORD error = writeAll(files, file.get(), bytes);
+  const bool onDisk = files.getFileType(file.get()) == FILE_TYPE_DISK;
+  if (error == 0 && onDisk && !files.setEndOfFile(file.get())) error = GetLastError();
+  if (error == 0 && onDisk && !files.flushFileBuffers(file.get())) error = GetLastError();
   const DWORD closeError = file.close();
   return error != 0 ? error : closeError;
 }
@@ -67,17 +68,18 @@ DWORD writeAndClose(Handle& file, std::string_view bytes) {
 enum class Existing { None, RegularFile, ReadOnlyFile, Directory, Device };
 
 // What stands at the path now; a failure other than a missing file throws.
-Existing existingAt(std::string_view dosPath, const std::wstring& path) {
-  Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+Existing existingAt(Files& files, std::string_view dosPath, const std::wstring& path) {
+  Handle file(files, files.createFile(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS));
   if (!file.valid()) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Existing::None;
     fail(dosPath, error);
   }
-  if (GetFileType(file.get()) != FILE_TYPE_DISK) return Existing::Device;
+  if (files.getFileType(file.get()) != FILE_TYPE_DISK) return Existing::Device;
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!GetFileInformationByHandle(file.get(), &information)) fail(dosPath, GetLastError());
+  if (!files.getFileInformationByHandle(file.get(), &information)) fail(dosPath, GetLastError());
   if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Existing::Directory;
   if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return Existing::ReadOnlyFile;
   return Existing::RegularFile;
@@ -85,37 +87,36 @@ Existing existingAt(std::string_view dosPath, const std::wstring& path) {
 
 // A file with a second name is not written through where another user could
 // have planted that name.
-void refuseOtherNames(std::string_view dosPath, const Handle& file, bool othersWriteDirectory,
+void refuseOtherNames(Files& files, std::string_view dosPath, const Handle& file, bool othersWriteDirectory,
                       std::string_view refusal) {
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!othersWriteDirectory || GetFileType(file.get()) != FILE_TYPE_DISK) return;
-  if (!GetFileInformationByHandle(file.get(), &information)) fail(dosPath, GetLastError());
+  if (!othersWriteDirectory || files.getFileType(file.get()) != FILE_TYPE_DISK) return;
+  if (!files.getFileInformationByHandle(file.get(), &information)) fail(dosPath, GetLastError());
   if (information.nNumberOfLinks > 1) failWithErrno(dosPath, refusal);
 }
 
-void writeInPlace(std::string_view dosPath, const std::wstring& path, std::string_view bytes,
+void writeInPlace(Files& files, std::string_view dosPath, const std::wstring& path, std::string_view bytes,
                   bool othersWriteDirectory) {
-  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle file(files, files.createFile(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL));
   if (!file.valid()) fail(dosPath, GetLastError());
-  refuseOtherNames(dosPath, file, othersWriteDirectory,
+  refuseOtherNames(files, dosPath, file, othersWriteDirectory,
                    "a file of more than one name in a directory others can write, not rewritten in place");
-  if (const DWORD error = writeAndClose(file, bytes)) fail(dosPath, error);
+  if (const DWORD error = writeAndClose(files, file, bytes)) fail(dosPath, error);
 }
 
-HANDLE openBeside(const std::wstring& path, std::wstring& temporary) {
+HANDLE openBeside(Files& files, const std::wstring& path, std::wstring& temporary) {
   static int serial = 0;
   for (;;) {
     temporary = directoryOf(path) + L".jubl-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                 std::to_wstring(++serial) + L".tmp";
-    const HANDLE file =
-        CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = files.createFile(temporary.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
 }
 
-DWORD moveOver(const std::wstring& temporary, const std::wstring& path) {
-  if (MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+DWORD moveOver(Files& files, const std::wstring& temporary, const std::wstring& path) {
+  if (files.moveFileEx(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
   return GetLastError();
 }
 
@@ -124,16 +125,16 @@ DWORD moveOver(const std::wstring& temporary, const std::wstring& path) {
 // its own, which it leaves behind when the old file cannot be moved. Where it
 // cannot be used (another volume's rules, say) the new file is moved over the
 // old one.
-DWORD putInPlace(const std::wstring& temporary, const std::wstring& path, bool replacing) {
-  if (!replacing) return moveOver(temporary, path);
+DWORD putInPlace(Files& files, const std::wstring& temporary, const std::wstring& path, bool replacing) {
+  if (!replacing) return moveOver(files, temporary, path);
   const std::wstring old = temporary.substr(0, temporary.rfind(L'.')) + L".old";
-  if (ReplaceFileW(path.c_str(), temporary.c_str(), old.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-    DeleteFileW(old.c_str());
+  if (files.replaceFile(path.c_str(), temporary.c_str(), old.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS)) {
+    files.deleteFile(old.c_str());
     return 0;
   }
   const DWORD error = GetLastError();
-  if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) return moveOver(temporary, path);
-  MoveFileExW(old.c_str(), path.c_str(), 0);
+  if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) return moveOver(files, temporary, path);
+  files.moveFileEx(old.c_str(), path.c_str(), 0);
   return error;
 }
 
@@ -141,25 +142,25 @@ bool refusesNewFiles(DWORD error) { return error == ERROR_ACCESS_DENIED || error
 
 // Where the directory lets no new file be made, an existing file is rewritten
 // in place instead, as on POSIX.
-void writeBeside(std::string_view dosPath, const std::wstring& path, std::string_view bytes, bool replacing,
-                 bool othersWriteDirectory) {
+void writeBeside(Files& files, std::string_view dosPath, const std::wstring& path, std::string_view bytes,
+                 bool replacing, bool othersWriteDirectory) {
   std::wstring temporary;
-  Handle file(openBeside(path, temporary));
+  Handle file(files, openBeside(files, path, temporary));
   if (!file.valid()) {
     const DWORD error = GetLastError();
-    if (replacing && refusesNewFiles(error)) return writeInPlace(dosPath, path, bytes, othersWriteDirectory);
+    if (replacing && refusesNewFiles(error)) return writeInPlace(files, dosPath, path, bytes, othersWriteDirectory);
     fail(dosPath, error);
   }
-  DWORD error = writeAndClose(file, bytes);
-  if (error == 0) error = putInPlace(temporary, path, replacing);
+  DWORD error = writeAndClose(files, file, bytes);
+  if (error == 0) error = putInPlace(files, temporary, path, replacing);
   if (error == 0) return;
-  DeleteFileW(temporary.c_str());
+  files.deleteFile(temporary.c_str());
   fail(dosPath, error);
 }
 
 // The log cannot be a directory or a read-only file; anything else is opened.
-void checkAppendable(std::string_view dosPath, const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+void checkAppendable(Files& files, std::string_view dosPath, const std::wstring& path) {
+  const DWORD attributes = files.getFileAttributes(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) failWithErrno(dosPath, EISDIR);
   if (attributes & FILE_ATTRIBUTE_READONLY) failWithErrno(dosPath, EACCES);
@@ -167,11 +168,11 @@ void checkAppendable(std::string_view dosPath, const std::wstring& path) {
 
 // Reads to the end, to at most one byte past the limit; returns the error of a
 // failure, or 0.
-DWORD readAll(HANDLE file, std::string& bytes) {
+DWORD readAll(Files& files, HANDLE file, std::string& bytes) {
   char buffer[8192];
   while (bytes.size() <= readLimit) {
     DWORD got = 0;
-    if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+    if (!files.readFile(file, buffer, sizeof buffer, &got, nullptr)) {
       const DWORD error = GetLastError();
       return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ? 0 : error;
     }
@@ -181,15 +182,15 @@ DWORD readAll(HANDLE file, std::string& bytes) {
   return 0;
 }
 
-std::optional<LONGLONG> diskFileSize(HANDLE file) {
+std::optional<LONGLONG> diskFileSize(Files& files, HANDLE file) {
   LARGE_INTEGER size{};
-  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) return std::nullopt;
+  if (files.getFileType(file) != FILE_TYPE_DISK || !files.getFileSizeEx(file, &size)) return std::nullopt;
   return size.QuadPart;
 }
 
 // Whether the log's last line lacks its CR LF, so that a new entry would run on
 // from it.
-bool endsInsideALine(HANDLE file, LONGLONG size) {
+bool endsInsideALine(Files& files, HANDLE file, LONGLONG size) {
   if (size == 0) return false;
   char last[2] = {};
   const LONGLONG from = size >= 2 ? size - 2 : 0;
@@ -197,18 +198,18 @@ bool endsInsideALine(HANDLE file, LONGLONG size) {
   at.Offset = static_cast<DWORD>(from);
   at.OffsetHigh = static_cast<DWORD>(from >> 32);
   DWORD got = 0;
-  if (!ReadFile(file, last, 2, &got, &at)) return false;
+  if (!files.readFile(file, last, 2, &got, &at)) return false;
   return std::string_view(last, got) != lineEnd;
 }
 
 // The log keeps no part of an entry: a handle of its own for the cut, since the
 // appending one can only add.
-void takeBack(const std::wstring& path, LONGLONG size) {
-  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+void takeBack(Files& files, const std::wstring& path, LONGLONG size) {
+  Handle file(files, files.createFile(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL));
   FILE_END_OF_FILE_INFO end{};
   end.EndOfFile.QuadPart = size;
-  if (file.valid()) SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end);
+  if (file.valid()) files.setFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end);
 }
 
 // A handle that may append but not write goes to the end with each write. It
@@ -218,13 +219,13 @@ void takeBack(const std::wstring& path, LONGLONG size) {
 // A handle that may only append can take no lock, and goes without.
 class LogTurn {
  public:
-  explicit LogTurn(HANDLE file) : file_(file) {
+  LogTurn(Files& files, HANDLE file) : files_(files), file_(file) {
     OVERLAPPED at = farByte();
-    taken_ = LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at);
+    taken_ = files_.lockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 1, 0, &at);
   }
   ~LogTurn() {
     OVERLAPPED at = farByte();
-    if (taken_) UnlockFileEx(file_, 0, 1, 0, &at);
+    if (taken_) files_.unlockFileEx(file_, 1, 0, &at);
   }
   LogTurn(const LogTurn&) = delete;
   LogTurn& operator=(const LogTurn&) = delete;
@@ -237,6 +238,7 @@ class LogTurn {
     return at;
   }
 
+  Files& files_;
   HANDLE file_;
   bool taken_ = false;
 };
@@ -244,75 +246,76 @@ class LogTurn {
 // The entry, on a line of its own, written in this run's turn; a write that
 // fails part-way is taken back to the size seen in the same turn, so that only
 // its own bytes go. Returns the error of a failure, or 0.
-DWORD appendEntry(HANDLE file, const std::wstring& path, std::string_view bytes) {
-  const LogTurn turn(file);
-  const std::optional<LONGLONG> size = diskFileSize(file);
-  std::string entry(size && endsInsideALine(file, *size) ? lineEnd : "");
+DWORD appendEntry(Files& files, HANDLE file, const std::wstring& path, std::string_view bytes) {
+  const LogTurn turn(files, file);
+  const std::optional<LONGLONG> size = diskFileSize(files, file);
+  std::string entry(size && endsInsideALine(files, file, *size) ? lineEnd : "");
   entry += bytes;
   DWORD written = 0;
-  const bool wrote = WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+  const bool wrote = files.writeFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written);
   const DWORD error = !wrote ? GetLastError() : written < entry.size() ? ERROR_DISK_FULL : 0;
-  if (error != 0 && written > 0 && size) takeBack(path, *size);
+  if (error != 0 && written > 0 && size) takeBack(files, path, *size);
   return error;
 }
 
-HANDLE openForAppend(const std::wstring& path) {
+HANDLE openForAppend(Files& files, const std::wstring& path) {
   for (const DWORD access : {DWORD{FILE_APPEND_DATA | FILE_READ_DATA}, DWORD{FILE_APPEND_DATA}}) {
-    const HANDLE file = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        files.createFile(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED) return file;
   }
   return INVALID_HANDLE_VALUE;
 }
 
-bool isDirectory(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+bool isDirectory(Files& files, const std::wstring& path) {
+  const DWORD attributes = files.getFileAttributes(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
 
-std::string readFile(Files&, std::string_view dosPath) {
-  const std::wstring path = widePath(dosPath);
-  const HeldPath held(dosPath, path);
-  Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+std::string readFile(Files& files, std::string_view dosPath) {
+  const HeldPath held(files, dosPath, widePath(dosPath));
+  const std::wstring& path = held.path();
+  Handle file(files,
+              files.createFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
   if (!file.valid()) {
     const DWORD error = GetLastError();
-    if (isDirectory(path)) failWithErrno(dosPath, EISDIR);
+    if (isDirectory(files, path)) failWithErrno(dosPath, EISDIR);
     fail(dosPath, error);
   }
-  if (GetFileType(file.get()) == FILE_TYPE_PIPE) failWithErrno(dosPath, "a FIFO, not a file");
+  if (files.getFileType(file.get()) == FILE_TYPE_PIPE) failWithErrno(dosPath, "a FIFO, not a file");
   std::string bytes;
-  if (const DWORD error = readAll(file.get(), bytes)) fail(dosPath, error);
+  if (const DWORD error = readAll(files, file.get(), bytes)) fail(dosPath, error);
   if (bytes.size() > readLimit) failWithErrno(dosPath, "larger than 1 MiB, too large to be read");
   return bytes;
 }
 
-void replaceFile(Files&, std::string_view dosPath, std::string_view bytes, Writers) {
+void replaceFile(Files& files, std::string_view dosPath, std::string_view bytes, Writers) {
   refuseDosDevice(dosPath);
-  const std::wstring path = widePath(dosPath);
-  const HeldPath held(dosPath, path);
+  const HeldPath held(files, dosPath, widePath(dosPath));
+  const std::wstring& path = held.path();
   const bool othersWrite = held.directoryWritableByOthers();
-  switch (existingAt(dosPath, path)) {
-    case Existing::None: return writeBeside(dosPath, path, bytes, false, othersWrite);
-    case Existing::RegularFile: return writeBeside(dosPath, path, bytes, true, othersWrite);
+  switch (existingAt(files, dosPath, path)) {
+    case Existing::None: return writeBeside(files, dosPath, path, bytes, false, othersWrite);
+    case Existing::RegularFile: return writeBeside(files, dosPath, path, bytes, true, othersWrite);
     case Existing::ReadOnlyFile: failWithErrno(dosPath, EACCES);
     case Existing::Directory: failWithErrno(dosPath, EISDIR);
-    case Existing::Device: return writeInPlace(dosPath, path, bytes, othersWrite);
+    case Existing::Device: return writeInPlace(files, dosPath, path, bytes, othersWrite);
   }
 }
 
-void appendFile(Files&, std::string_view dosPath, std::string_view bytes) {
+void appendFile(Files& files, std::string_view dosPath, std::string_view bytes) {
   refuseDosDevice(dosPath);
-  const std::wstring path = widePath(dosPath);
-  const HeldPath held(dosPath, path);
-  checkAppendable(dosPath, path);
-  Handle file(openForAppend(path));
+  const HeldPath held(files, dosPath, widePath(dosPath));
+  const std::wstring& path = held.path();
+  checkAppendable(files, dosPath, path);
+  Handle file(files, openForAppend(files, path));
   if (!file.valid()) fail(dosPath, GetLastError());
-  refuseOtherNames(dosPath, file, held.directoryWritableByOthers(),
+  refuseOtherNames(files, dosPath, file, held.directoryWritableByOthers(),
                    "a file of more than one name in a directory others can write, not appended to");
-  DWORD error = appendEntry(file.get(), path, bytes);
+  DWORD error = appendEntry(files, file.get(), path, bytes);
   const DWORD closeError = file.close();
   if (error == 0) error = closeError;
   if (error != 0) fail(dosPath, error);

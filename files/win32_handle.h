@@ -4,29 +4,33 @@
 
 #include <utility>
 
+#include "win32_files.h"
+
 namespace jubilaire::win32 {
 
-// A file handle closed when it goes.
+// A file handle, closed through the Files that opened it when it goes.
 class Handle {
  public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+  Handle(Files& files, HANDLE handle) : files_(&files), handle_(handle) {}
+  Handle(Handle&& other) noexcept : files_(other.files_), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
   Handle& operator=(Handle&& other) noexcept {
+    std::swap(files_, other.files_);
     std::swap(handle_, other.handle_);
     return *this;
   }
   ~Handle() {
-    if (valid()) CloseHandle(handle_);
+    if (valid()) files_->closeHandle(handle_);
   }
   bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return handle_; }
   // Closes now; the error of a failed close, or 0.
   DWORD close() {
     const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
-    return CloseHandle(handle) ? 0 : GetLastError();
+    return files_->closeHandle(handle) ? 0 : GetLastError();
   }
 
  private:
+  Files* files_;
   HANDLE handle_;
 };
 

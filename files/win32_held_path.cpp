@@ -7,10 +7,10 @@ namespace jubilaire::win32 {
 
 namespace {
 
-std::wstring fullPath(const std::wstring& path) {
+std::wstring fullPath(Files& files, const std::wstring& path) {
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD size = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    const DWORD size = files.getFullPathName(path.c_str(), static_cast<DWORD>(full.size()), full.data());
     if (size == 0) return L"";
     if (size < full.size()) return full.substr(0, size);
     full.resize(size);
@@ -40,34 +40,34 @@ size_t namesStart(std::wstring_view full) {
 
 // A directory or file as itself; a directory without leave to delete or rename
 // it. Where its security cannot be read, its attributes still tell a link.
-Handle openAsItself(const std::wstring& path, bool directory) {
+Handle openAsItself(Files& files, const std::wstring& path, bool directory) {
   const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (directory ? 0 : FILE_SHARE_DELETE);
   for (const DWORD access : {DWORD{READ_CONTROL | FILE_READ_ATTRIBUTES}, DWORD{FILE_READ_ATTRIBUTES}}) {
-    const HANDLE entry = CreateFileW(path.c_str(), access, sharing, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (entry != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED) return Handle(entry);
+    const HANDLE entry = files.createFile(path.c_str(), access, sharing, OPEN_EXISTING,
+                                          FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+    if (entry != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED) return Handle(files, entry);
   }
-  return Handle(INVALID_HANDLE_VALUE);
+  return Handle(files, INVALID_HANDLE_VALUE);
 }
 
-Handle openFollowing(const std::wstring& path) {
-  return Handle(CreateFileW(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+Handle openFollowing(Files& files, const std::wstring& path) {
+  return Handle(files, files.createFile(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
 }
 
 // Wine tells a link by its name only, not by a handle opened on it.
-bool isLink(const Handle& entry, const std::wstring& path) {
+bool isLink(Files& files, const Handle& entry, const std::wstring& path) {
   FILE_ATTRIBUTE_TAG_INFO tag{};
-  if (GetFileInformationByHandleEx(entry.get(), FileAttributeTagInfo, &tag, sizeof tag) &&
+  if (files.getFileInformationByHandleEx(entry.get(), FileAttributeTagInfo, &tag, sizeof tag) &&
       (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
     return true;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const DWORD attributes = files.getFileAttributes(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-void checkLink(std::string_view dosPath, const Handle& link, const Handle& directory) {
-  if (!ownedByTrustedUser(link.get())) throw fileError(dosPath, "a link of another owner, not followed");
-  if (writableByOthers(directory.get()))
+void checkLink(Files& files, std::string_view dosPath, const Handle& link, const Handle& directory) {
+  if (!ownedByTrustedUser(files, link.get())) throw fileError(dosPath, "a link of another owner, not followed");
+  if (writableByOthers(files, directory.get()))
     throw fileError(dosPath, "a link in a directory others can write, not followed");
 }
 
@@ -78,12 +78,12 @@ void failUnlessMissing(std::string_view dosPath, DWORD error) {
 
 }  // namespace
 
-HeldPath::HeldPath(std::string_view dosPath, const std::wstring& path) {
-  const std::wstring full = fullPath(path);
+HeldPath::HeldPath(Files& files, std::string_view dosPath, const std::wstring& path) : path_(fullPath(files, path)) {
+  const std::wstring& full = path_;
   if (full.empty()) throw fileError(dosPath, errnoOf(GetLastError()));
   const size_t root = namesStart(full);
   if (root == 0) throw fileError(dosPath, "a device, not a file");
-  Handle directory = openFollowing(full.substr(0, root));
+  Handle directory = openFollowing(files, full.substr(0, root));
   for (size_t at = root; at < full.size();) {
     if (!directory.valid()) {
       failUnlessMissing(dosPath, GetLastError());
@@ -93,22 +93,22 @@ HeldPath::HeldPath(std::string_view dosPath, const std::wstring& path) {
     const size_t end = separator == std::wstring::npos ? full.size() : separator;
     const bool last = end + 1 >= full.size();
     const std::wstring prefix = full.substr(0, end);
-    Handle entry = openAsItself(prefix, !last);
+    Handle entry = openAsItself(files, prefix, !last);
     if (!entry.valid()) {
       failUnlessMissing(dosPath, GetLastError());
       held_.push_back(std::move(directory));
       return;
     }
-    const bool link = isLink(entry, prefix);
-    if (link) checkLink(dosPath, entry, directory);
+    const bool link = isLink(files, entry, prefix);
+    if (link) checkLink(files, dosPath, entry, directory);
     if (last) {
-      directoryWritableByOthers_ = writableByOthers(directory.get());
+      directoryWritableByOthers_ = writableByOthers(files, directory.get());
       held_.push_back(std::move(directory));
       return;
     }
     if (link) {
       held_.push_back(std::move(entry));
-      entry = openFollowing(prefix);
+      entry = openFollowing(files, prefix);
     }
     held_.push_back(std::move(directory));
     directory = std::move(entry);

@@ -17,13 +17,18 @@ namespace jubilaire::win32 {
 // replaced. Throws FileError, naming `dosPath`, for a link not followed.
 class HeldPath {
  public:
-  HeldPath(std::string_view dosPath, const std::wstring& path);
+  HeldPath(Files& files, std::string_view dosPath, const std::wstring& path);
+
+  // The path in full, for every call after: relative paths start from the
+  // working directory of `files`.
+  const std::wstring& path() const { return path_; }
 
   // Whether anyone else can make, remove or rename entries in the file's
   // directory.
   bool directoryWritableByOthers() const { return directoryWritableByOthers_; }
 
  private:
+  std::wstring path_;
   std::vector<Handle> held_;
   bool directoryWritableByOthers_ = false;
 };

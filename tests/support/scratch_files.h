@@ -6,7 +6,9 @@
 #include "file_system.h"
 #include "scratch_directory.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "win32_files.h"
+#else
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,32 +17,32 @@
 
 namespace jubilaire {
 
-// A fresh scratch directory and the file system a run in it sees. On POSIX its
-// relative paths start from the directory's descriptor, and the process's working
-// directory stays where it is; the Win32 side has no such seam, and there the
-// directory is the working one while the object lives.
+// A fresh scratch directory and the file system a run in it sees: its relative
+// paths start from the directory, and the process's working directory stays
+// where it is.
 class ScratchFiles {
  public:
 #ifdef _WIN32
-  ScratchFiles() = default;
-  Files& files() { return systemFiles(); }
+  ScratchFiles() : scratch_(ScratchDirectory::Apart{}), files_(scratch_.path().wstring()) {}
 #else
   ScratchFiles()
       : scratch_(ScratchDirectory::Apart{}),
         fd_(open(scratch_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
         files_(fd_) {}
   ~ScratchFiles() { close(fd_); }
-  Files& files() { return files_; }
 #endif
   ScratchFiles(const ScratchFiles&) = delete;
   ScratchFiles& operator=(const ScratchFiles&) = delete;
 
+  Files& files() { return files_; }
   const std::filesystem::path& path() const { return scratch_.path(); }
   std::filesystem::path operator/(const std::string& name) const { return scratch_.path() / name; }
 
  private:
   ScratchDirectory scratch_;
-#ifndef _WIN32
+#ifdef _WIN32
+  Win32Files files_;
+#else
   int fd_;
   PosixFiles files_;
 #endif

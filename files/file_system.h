@@ -27,6 +27,11 @@ inline constexpr std::size_t readLimit = std::size_t{1} << 20;
 // The whole file, when it is no larger than readLimit. A FIFO is refused.
 std::string readFile(Files& files, std::string_view dosPath);
 
+// readFile for a file that says what the run reads or writes elsewhere (a holiday
+// pack, the files it names): refused unless its owner is the running user or
+// root and no one else may write it or its directory, as the settings file is.
+std::string readOwnFile(Files& files, std::string_view dosPath);
+
 // Who may write a file once replaceFile has put it: whoever its permissions
 // and the umask let, or its owner alone.
 enum class Writers { AsPermitted, OwnerOnly };

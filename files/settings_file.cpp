@@ -35,6 +35,17 @@ void becomeOwner(Files& files, const WalkedPath& path, int fd) {
 
 }  // namespace
 
+std::string readOwnFile(Files& files, std::string_view dosPath) {
+  const WalkedPath path = walkPath(files, dosPath);
+  const Descriptor fd = openForReading(files, path);
+  struct stat file;
+  if (files.fstat(fd.get(), file) != 0) throw path.failure(errno);
+  if (file.st_uid != geteuid() && file.st_uid != 0)
+    throw path.failure("it belongs to another user; it must be the running user's or root's");
+  checkNoOneElseCanAim(files, path, fd.get());
+  return readOpenFile(files, path, fd.get());
+}
+
 std::string readSettingsFile(Files& files) {
   const WalkedPath path = walkPath(files, settingsFileName);
   const Descriptor fd = openForReading(files, path);

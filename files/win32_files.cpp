@@ -95,4 +95,8 @@ void reportFileSizeLimits() {}
 
 std::string readSettingsFile(Files& files) { return readFile(files, settingsFileName); }
 
+// Who may write a file is in its access list here, which the settings file's
+// read does not judge either.
+std::string readOwnFile(Files& files, std::string_view dosPath) { return readFile(files, dosPath); }
+
 }  // namespace jubilaire

@@ -260,12 +260,12 @@ HolidayPacks readHolidayPack(std::string_view text, std::string_view fileName, c
 }
 
 HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths) {
-  const PackFileReader readPackFile = [&files](std::string_view path) { return readFile(files, path); };
+  const PackFileReader readPackFile = [&files](std::string_view path) { return readOwnFile(files, path); };
   HolidayPacks all;
   for (const std::string& path : paths) {
     std::string text;
     try {
-      text = readFile(files, path);
+      text = readOwnFile(files, path);
     } catch (const FileError& error) {
       throw PackError(error.what());
     }

@@ -147,6 +147,41 @@ TEST(SharedBoard, SettingsThatNoOneElseCanAimAreReadAsTheirOwner) {
   }
 }
 
+// A pack names the files a run reads and publishes, so no one else may aim it.
+TEST(SharedBoard, AFileThatAimsTheRunIsReadOnlyWhenNoOneElseCouldHaveWrittenIt) {
+  const SettingsCase cases[] = {
+      {"owner's alone", false, fs::perms(0644), fs::perms(0755), "read"},
+      {"group may write", false, fs::perms(0664), fs::perms(0755),
+       "PACK.TOML: others than its owner may write it; make it the owner's alone with chmod go-w"},
+      {"directory others may write", false, fs::perms(0644), fs::perms(0777),
+       "PACK.TOML: others may write its directory; make that the owner's alone with chmod go-w"},
+      {"another user's", true, fs::perms(0644), fs::perms(0755),
+       "PACK.TOML: it belongs to another user; it must be the running user's or root's"},
+  };
+  for (const SettingsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.ownedByNobody && !isRoot()) {
+      GTEST_LOG_(WARNING) << "skipped '" << c.name << "': only root can give a file to another user";
+      continue;
+    }
+    const ScratchDirectory scratch;
+    fs::create_directory("board");
+    putFile("board/PACK.TOML", "[board]\n");
+    fs::permissions("board/PACK.TOML", c.file);
+    fs::permissions("board", c.directory);
+    if (c.ownedByNobody) {
+      ASSERT_EQ(chown("board/PACK.TOML", nobody, nobody), 0);
+    }
+    DirectoryFiles board("board");
+    try {
+      readOwnFile(board.files(), "PACK.TOML");
+      EXPECT_EQ("read", c.outcome);
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.what(), c.outcome);
+    }
+  }
+}
+
 TEST(SharedBoard, AHardLinkedLogInADirectoryOthersCanWriteIsNeverAppendedTo) {
   const ScratchDirectory scratch;
   putFile("victim", "precious\r\n");

@@ -119,12 +119,12 @@ Art artOf(const PackArt& art, const ChosenArt& chosen, int row) {
 }
 
 // Half blocks above and below the art turning down and up at both ends, and
-// full blocks on both sides, one blank from the letters; the ANSI version only.
+// full blocks on both sides, one blank from the letters, in both text formats.
 void addOutline(BulletinDescription& description, const Art& art, int artWidth, int rowCount, int colour) {
   const int left = art.column - outlineMargin;
   const int right = art.column + artWidth + outlineMargin - 1;
   const auto edge = [colour](int row, int column, std::string text) {
-    return Piece{row, column, std::move(text), colour, black, Shown::AnsiOnly};
+    return Piece{row, column, std::move(text), colour, black, Shown::Both};
   };
   const auto span = static_cast<std::size_t>(right - left - 1);
   description.pieces.push_back(edge(art.row - 1, left, "▄" + repeated("▀", span) + "▄"));

@@ -21,7 +21,7 @@ struct PackArt {
   int headlineColour = 15;
   int textColour = 7;
   std::vector<std::string> textLines = {};  // at most four, under the art
-  int outlineColour = -1;                   // 0 to 15: the ANSI version frames the art in it, as the anniversary's
+  int outlineColour = -1;                   // 0 to 15: both text versions frame the art in it
 };
 
 // Why art cannot be drawn: too wide for 80 columns (says the width), a character the

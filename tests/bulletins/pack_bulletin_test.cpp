@@ -353,31 +353,32 @@ namespace {
 
 // As the anniversary's: the ANSI screen frames the art, one blank from its
 // letters, and the plain text has the art alone.
-TEST(PackBulletin, OutlineFramesTheArtOnTheScreenOnly) {
+TEST(PackBulletin, OutlineFramesTheArtInBothFormats) {
   PackArt art = wordsArt("HAPPY DAY", &heavyStyle());
   art.headline = "A";
-  const HolidayBulletin plain = packBulletin(art);
+  const ArtBox box = artBox(packBulletin(art).asciiLines, 2, 5);
   art.outlineColour = blue;
   const HolidayBulletin bulletin = packBulletin(art);
-  EXPECT_EQ(bulletin.asciiLines, plain.asciiLines);
-  const AnsiScreen screen(bulletin.ansiLines);
-  const ArtBox box = artBox(bulletin.asciiLines, 2, 5);
+  const AnsiScreen ascii(bulletin.asciiLines);
+  const AnsiScreen ansi(bulletin.ansiLines);
   const int left = box.firstColumn - 2;
   const int right = box.lastColumn + 2;
-  for (int column = left; column <= right; ++column) {
-    const bool end = column == left || column == right;
-    EXPECT_EQ(screen.cell(2, column).character, end ? "▄" : "▀") << column;
-    EXPECT_EQ(screen.cell(8, column).character, end ? "▀" : "▄") << column;
-    EXPECT_EQ(screen.cell(2, column).foreground, blue) << column;
+  for (const AnsiScreen* screen : {&ascii, &ansi}) {
+    for (int column = left; column <= right; ++column) {
+      const bool end = column == left || column == right;
+      EXPECT_EQ(screen->cell(2, column).character, end ? "▄" : "▀") << column;
+      EXPECT_EQ(screen->cell(8, column).character, end ? "▀" : "▄") << column;
+    }
+    for (int row = 3; row <= 7; ++row) {
+      EXPECT_EQ(screen->cell(row, left).character, "█") << row;
+      EXPECT_EQ(screen->cell(row, left + 1).character, " ") << row;
+      EXPECT_EQ(screen->cell(row, right).character, "█") << row;
+      EXPECT_EQ(screen->cell(row, right - 1).character, " ") << row;
+    }
+    for (int row = 1; row <= AnsiScreen::rows; ++row) EXPECT_EQ(screen->cell(row, 80).character, " ") << row;
   }
-  for (int row = 3; row <= 7; ++row) {
-    EXPECT_EQ(screen.cell(row, left).character, "█") << row;
-    EXPECT_EQ(screen.cell(row, left).foreground, blue) << row;
-    EXPECT_EQ(screen.cell(row, left + 1).character, " ") << row;
-    EXPECT_EQ(screen.cell(row, right).character, "█") << row;
-    EXPECT_EQ(screen.cell(row, right - 1).character, " ") << row;
-  }
-  for (int row = 1; row <= AnsiScreen::rows; ++row) EXPECT_EQ(screen.cell(row, 80).character, " ") << row;
+  EXPECT_EQ(ansi.cell(2, left).foreground, blue);
+  EXPECT_EQ(ansi.cell(5, right).foreground, blue);
 }
 
 TEST(PackBulletin, OutlinedArtMustLeaveRoomForItsFrame) {

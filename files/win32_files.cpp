@@ -76,6 +76,10 @@ BOOL Win32Files::unlockFileEx(HANDLE file, DWORD low, DWORD high, OVERLAPPED* at
   return UnlockFileEx(file, 0, low, high, at);
 }
 
+BOOL Win32Files::deviceIoControl(HANDLE file, DWORD code, void* out, DWORD size, DWORD* got) {
+  return DeviceIoControl(file, code, nullptr, 0, out, size, got, nullptr);
+}
+
 DWORD Win32Files::getSecurityInfo(HANDLE file, SECURITY_INFORMATION wanted, PSID* owner, PACL* list,
                                   PSECURITY_DESCRIPTOR* descriptor) {
   return GetSecurityInfo(file, SE_FILE_OBJECT, wanted, owner, nullptr, list, nullptr, descriptor);

@@ -33,6 +33,8 @@ class Files {
   virtual BOOL deleteFile(const wchar_t* path) = 0;
   virtual BOOL lockFileEx(HANDLE file, DWORD flags, DWORD low, DWORD high, OVERLAPPED* at) = 0;
   virtual BOOL unlockFileEx(HANDLE file, DWORD low, DWORD high, OVERLAPPED* at) = 0;
+  // A control code that takes no input, such as FSCTL_GET_REPARSE_POINT.
+  virtual BOOL deviceIoControl(HANDLE file, DWORD code, void* out, DWORD size, DWORD* got) = 0;
   // Returns the error, as GetSecurityInfo does.
   virtual DWORD getSecurityInfo(HANDLE file, SECURITY_INFORMATION wanted, PSID* owner, PACL* list,
                                 PSECURITY_DESCRIPTOR* descriptor) = 0;
@@ -63,6 +65,7 @@ class Win32Files : public Files {
   BOOL deleteFile(const wchar_t* path) override;
   BOOL lockFileEx(HANDLE file, DWORD flags, DWORD low, DWORD high, OVERLAPPED* at) override;
   BOOL unlockFileEx(HANDLE file, DWORD low, DWORD high, OVERLAPPED* at) override;
+  BOOL deviceIoControl(HANDLE file, DWORD code, void* out, DWORD size, DWORD* got) override;
   DWORD getSecurityInfo(HANDLE file, SECURITY_INFORMATION wanted, PSID* owner, PACL* list,
                         PSECURITY_DESCRIPTOR* descriptor) override;
 

@@ -1,5 +1,9 @@
 #include "win32_held_path.h"
 
+#include <winioctl.h>
+
+#include <cstring>
+
 #include "file_error.h"
 #include "win32_access.h"
 
@@ -71,6 +75,65 @@ void checkLink(Files& files, std::string_view dosPath, const Handle& link, const
     throw fileError(dosPath, "a link in a directory others can write, not followed");
 }
 
+// As many links as the POSIX side follows along one path.
+constexpr int linkLimit = 40;
+
+// The head of the data a symbolic link or junction stores; a symbolic link's
+// flags and the names follow it.
+struct LinkData {
+  ULONG tag;
+  USHORT dataLength;
+  USHORT reserved;
+  USHORT substituteOffset;
+  USHORT substituteLength;
+  USHORT printOffset;
+  USHORT printLength;
+};
+
+// The target as stored: "\??\" before a drive or "\??\UNC\" before a share, or a
+// relative link's path from the link's directory.
+std::wstring storedTarget(const unsigned char* buffer, DWORD got, bool& relative) {
+  LinkData data;
+  if (got < sizeof data) return L"";
+  std::memcpy(&data, buffer, sizeof data);
+  size_t names = sizeof data;
+  if (data.tag == IO_REPARSE_TAG_SYMLINK) {
+    ULONG flags = 0;
+    if (got < names + sizeof flags) return L"";
+    std::memcpy(&flags, buffer + names, sizeof flags);
+    relative = flags & SYMLINK_FLAG_RELATIVE;
+    names += sizeof flags;
+  } else if (data.tag != IO_REPARSE_TAG_MOUNT_POINT) {
+    return L"";
+  }
+  if (names + data.substituteOffset + data.substituteLength > got) return L"";
+  std::wstring target(data.substituteLength / sizeof(wchar_t), L'\0');
+  std::memcpy(target.data(), buffer + names + data.substituteOffset, data.substituteLength);
+  return target;
+}
+
+// The full path a link points to; empty for a reparse point of another kind, or
+// one that names no drive or share (a volume by its GUID, say).
+std::wstring linkTarget(Files& files, const Handle& link, const std::wstring& path) {
+  std::vector<unsigned char> buffer(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+  DWORD got = 0;
+  if (!files.deviceIoControl(link.get(), FSCTL_GET_REPARSE_POINT, buffer.data(), static_cast<DWORD>(buffer.size()),
+                             &got))
+    return L"";
+  bool relative = false;
+  std::wstring target = storedTarget(buffer.data(), got, relative);
+  if (target.empty()) return L"";
+  if (relative) {
+    target = path.substr(0, path.rfind(L'\\') + 1) + target;
+  } else if (target.starts_with(L"\\??\\UNC\\")) {
+    target = L"\\\\" + target.substr(8);
+  } else if (target.starts_with(L"\\??\\")) {
+    target = target.substr(4);
+  }
+  const std::wstring full = fullPath(files, target);
+  return namesStart(full) == 0 ? L"" : full;
+}
+
 // A name that is not there is for the open after to report.
 void failUnlessMissing(std::string_view dosPath, DWORD error) {
   if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) throw fileError(dosPath, errnoOf(error));
@@ -79,15 +142,21 @@ void failUnlessMissing(std::string_view dosPath, DWORD error) {
 }  // namespace
 
 HeldPath::HeldPath(Files& files, std::string_view dosPath, const std::wstring& path) : path_(fullPath(files, path)) {
-  const std::wstring& full = path_;
-  if (full.empty()) throw fileError(dosPath, errnoOf(GetLastError()));
+  if (path_.empty()) throw fileError(dosPath, errnoOf(GetLastError()));
+  int links = 0;
+  directoryWritableByOthers_ = walk(files, dosPath, path_, links);
+}
+
+// Holds the directories along `full`; returns whether others can write the one
+// that holds its last name.
+bool HeldPath::walk(Files& files, std::string_view dosPath, const std::wstring& full, int& links) {
   const size_t root = namesStart(full);
   if (root == 0) throw fileError(dosPath, "a device, not a file");
   Handle directory = openFollowing(files, full.substr(0, root));
   for (size_t at = root; at < full.size();) {
     if (!directory.valid()) {
       failUnlessMissing(dosPath, GetLastError());
-      return;
+      return false;
     }
     const size_t separator = full.find(L'\\', at);
     const size_t end = separator == std::wstring::npos ? full.size() : separator;
@@ -97,14 +166,14 @@ HeldPath::HeldPath(Files& files, std::string_view dosPath, const std::wstring& p
     if (!entry.valid()) {
       failUnlessMissing(dosPath, GetLastError());
       held_.push_back(std::move(directory));
-      return;
+      return false;
     }
     const bool link = isLink(files, entry, prefix);
-    if (link) checkLink(files, dosPath, entry, directory);
+    if (link) follow(files, dosPath, entry, directory, prefix, links);
     if (last) {
-      directoryWritableByOthers_ = writableByOthers(files, directory.get());
+      const bool othersWrite = writableByOthers(files, directory.get());
       held_.push_back(std::move(directory));
-      return;
+      return othersWrite;
     }
     if (link) {
       held_.push_back(std::move(entry));
@@ -114,6 +183,16 @@ HeldPath::HeldPath(Files& files, std::string_view dosPath, const std::wstring& p
     directory = std::move(entry);
     at = end + 1;
   }
+  return false;
+}
+
+// A link is judged, and so is every name on the way to what it points to.
+void HeldPath::follow(Files& files, std::string_view dosPath, const Handle& link, const Handle& directory,
+                      const std::wstring& path, int& links) {
+  checkLink(files, dosPath, link, directory);
+  if (++links > linkLimit) throw fileError(dosPath, "Too many levels of symbolic links");
+  const std::wstring target = linkTarget(files, link, path);
+  if (!target.empty()) walk(files, dosPath, target, links);
 }
 
 }  // namespace jubilaire::win32

@@ -13,8 +13,9 @@ namespace jubilaire::win32 {
 // or swapped for another while the path is used. A junction or symbolic link
 // on the way, the file at the end included, is followed only when its owner is
 // the running user, Administrators or SYSTEM and no one else can write the
-// directory that holds it. The file itself is not held: it is the one to be
-// replaced. Throws FileError, naming `dosPath`, for a link not followed.
+// directory that holds it; what such a link points to is walked the same way,
+// name by name. The file itself is not held: it is the one to be replaced.
+// Throws FileError, naming `dosPath`, for a link not followed.
 class HeldPath {
  public:
   HeldPath(Files& files, std::string_view dosPath, const std::wstring& path);
@@ -28,6 +29,10 @@ class HeldPath {
   bool directoryWritableByOthers() const { return directoryWritableByOthers_; }
 
  private:
+  bool walk(Files& files, std::string_view dosPath, const std::wstring& full, int& links);
+  void follow(Files& files, std::string_view dosPath, const Handle& link, const Handle& directory,
+              const std::wstring& path, int& links);
+
   std::wstring path_;
   std::vector<Handle> held_;
   bool directoryWritableByOthers_ = false;

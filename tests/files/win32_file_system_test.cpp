@@ -3,14 +3,22 @@
 #include <aclapi.h>
 #include <gtest/gtest.h>
 #include <sddl.h>
+#include <winioctl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "file_system.h"
 #include "scratch_directory.h"
+#include "win32_files.h"
 
 // The Win32 side's own rules: what Wine can show of them. Links cannot be made
 // from a program under Wine, so tools/windows-ci.sh tries those with JUBL.EXE.
@@ -114,6 +122,107 @@ TEST_F(Win32FileSystemTest, ADeviceByItsWin32NameIsRefused) {
   EXPECT_EQ(causeOf([] { appendFile(systemFiles(), "\\\\.\\pipe\\jubl", "new"); }),
             "\\\\.\\pipe\\jubl: a device, not a file");
 }
+
+// Wine reads no link's stored target, so these links are the fake's: a name in
+// `links` is a symbolic link to its target there (none: it has no target to
+// read).
+struct StoredLink {
+  std::wstring target;
+  bool relative;
+};
+
+class FakeLinks : public Win32Files {
+ public:
+  explicit FakeLinks(std::map<std::wstring, StoredLink> links) : links_(std::move(links)) {}
+
+  HANDLE createFile(const wchar_t* path, DWORD access, DWORD sharing, DWORD creation, DWORD flags) override {
+    const HANDLE file = Win32Files::createFile(path, access, sharing, creation, flags);
+    opened_[file] = nameIn(path);
+    return file;
+  }
+  DWORD getFileAttributes(const wchar_t* path) override {
+    const DWORD attributes = Win32Files::getFileAttributes(path);
+    return links_.contains(nameIn(path)) ? attributes | FILE_ATTRIBUTE_REPARSE_POINT : attributes;
+  }
+  BOOL deviceIoControl(HANDLE file, DWORD code, void* out, DWORD size, DWORD* got) override {
+    const auto link = links_.find(opened_[file]);
+    if (code != FSCTL_GET_REPARSE_POINT || link == links_.end() || link->second.target.empty())
+      return Win32Files::deviceIoControl(file, code, out, size, got);
+    const std::vector<unsigned char> data = symbolicLinkData(link->second);
+    std::memcpy(out, data.data(), data.size());
+    *got = static_cast<DWORD>(data.size());
+    return TRUE;
+  }
+
+ private:
+  static std::wstring nameIn(const wchar_t* path) { return fs::path(path).filename().wstring(); }
+
+  // As the system stores it: the head, the flags, then the substitute name.
+  static std::vector<unsigned char> symbolicLinkData(const StoredLink& link) {
+    const auto nameSize = static_cast<USHORT>(link.target.size() * sizeof(wchar_t));
+    const USHORT head[] = {0, 0, 0, 0, 0, nameSize, nameSize, 0};
+    const ULONG tag = IO_REPARSE_TAG_SYMLINK;
+    const ULONG flags = link.relative ? SYMLINK_FLAG_RELATIVE : 0;
+    std::vector<unsigned char> data(sizeof head + sizeof flags + nameSize);
+    std::memcpy(data.data(), head, sizeof head);
+    std::memcpy(data.data(), &tag, sizeof tag);
+    std::memcpy(data.data() + sizeof head, &flags, sizeof flags);
+    std::memcpy(data.data() + sizeof head + sizeof flags, link.target.data(), nameSize);
+    return data;
+  }
+
+  std::map<std::wstring, StoredLink> links_;
+  std::map<HANDLE, std::wstring> opened_;
+};
+
+struct LinkCase {
+  const char* name;
+  StoredLink misc;  // BBS\MISC, a link of the running user in a directory no one else can write
+  std::string cause;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+// An absolute target is given from the scratch directory, and stored in full.
+StoredLink asStored(const StoredLink& link) {
+  if (link.relative) return link;
+  return {L"\\??\\" + fs::absolute(link.target).wstring(), false};
+}
+
+class TrustedLinkTarget : public Win32FileSystemTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// INNER, in the directory everyone may write, is a link no one may follow.
+TEST_P(TrustedLinkTarget, IsWalkedNameByName) {
+  fs::create_directories("SHARED/INNER");
+  fs::create_directories("OWN");
+  const LinkCase& c = GetParam();
+  FakeLinks files({{L"MISC", asStored(c.misc)}, {L"INNER", {L"", false}}});
+  std::string cause = "no failure";
+  try {
+    replaceFile(files, "BBS\\MISC\\DAY.ANS", "new");
+  } catch (const FileError& e) {
+    cause = e.what();
+  }
+  EXPECT_EQ(cause, c.cause);
+}
+
+const LinkCase linkCases[] = {
+    {"through a link in a directory others can write",
+     {L"SHARED\\INNER", false},
+     "BBS\\MISC\\DAY.ANS: a link in a directory others can write, not followed"},
+    {"relative, through that link",
+     {L"..\\SHARED\\INNER", true},
+     "BBS\\MISC\\DAY.ANS: a link in a directory others can write, not followed"},
+    {"a directory of the running user's", {L"OWN", false}, "no failure"},
+    {"itself", {L"..\\BBS\\MISC", true}, "BBS\\MISC\\DAY.ANS: Too many levels of symbolic links"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, TrustedLinkTarget, ::testing::ValuesIn(linkCases), [](const auto& info) {
+  std::string name = info.param.name;
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
 
 }  // namespace
 }  // namespace jubilaire

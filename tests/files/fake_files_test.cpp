@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <filesystem>
-#include <functional>
-#include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "fake_cases.h"
 #include "file_system.h"
 #include "recording_files.h"
 #include "scratch_directory.h"
@@ -17,29 +12,8 @@
 namespace jubilaire {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The calls whose order makes a file durable, and the log's lock and cut-back.
 const std::set<std::string> watched = {"fsync file", "renameAt", "fsync directory", "lock", "ftruncate"};
-
-struct FakeCase {
-  const char* name;
-  std::function<void(Files&)> operation;
-  std::string failing;
-  int failure;
-  std::vector<std::string> calls;  // the watched ones, in order
-  bool fails;
-  const char* file;
-  std::string contents;  // of `file` afterwards
-};
-
-void PrintTo(const FakeCase& c, std::ostream* out) { *out << c.name; }
-
-void replaceBulletin(Files& files) { replaceFile(files, "JUBLDT.ASC", "new"); }
-void replaceThree(Files& files) {
-  replaceFiles(files, {{"JUBLDT.ASC", "new"}, {"JUBLDT.ANS", "new"}, {"JUBLDT.RIP", "new"}});
-}
-void appendEntry(Files& files) { appendFile(files, "ERRORS.DAT", "entry\r\n"); }
 
 const std::vector<std::string> replaced = {"fsync file", "renameAt", "fsync directory"};
 
@@ -88,33 +62,13 @@ class FakeFiles : public ::testing::TestWithParam<FakeCase> {};
 TEST_P(FakeFiles, EveryCallThatKeepsAFileIsMadeInOrderAndEveryFailureIsReported) {
   const FakeCase& c = GetParam();
   const ScratchDirectory scratch;
-  putFile("JUBLDT.ASC", "old");
-  putFile("ERRORS.DAT", "earlier\r\n");
+  putStartingFiles(".");
   RecordingFiles files;
-  files.failing = c.failing;
-  files.failure = c.failure;
-  bool failed = false;
-  try {
-    c.operation(files);
-  } catch (const FileError&) {
-    failed = true;
-  }
-  std::vector<std::string> calls;
-  std::ranges::copy_if(files.calls, std::back_inserter(calls),
-                       [](const std::string& call) { return watched.contains(call); });
-  EXPECT_EQ(calls, c.calls);
-  EXPECT_EQ(failed, c.fails);
-  EXPECT_EQ(contentsOf(c.file), c.contents);
-  for (const auto& entry : fs::directory_iterator("."))
-    EXPECT_FALSE(entry.path().filename().string().starts_with(".jubl-")) << entry.path();
+  expectFakeCase(c, files, watched, ".");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FakeFiles, ::testing::ValuesIn(fakeCases), [](const auto& info) {
-  std::string name = info.param.name;
-  std::ranges::replace_if(
-      name, [](char c) { return !std::isalnum(c); }, '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Faults, FakeFiles, ::testing::ValuesIn(fakeCases),
+                         [](const auto& info) { return testNameOf(info.param.name); });
 
 }  // namespace
 }  // namespace jubilaire

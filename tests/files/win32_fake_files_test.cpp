@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <functional>
-#include <ostream>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "fake_cases.h"
 #include "file_system.h"
 #include "recording_win32_files.h"
 #include "scratch_directory.h"
@@ -18,31 +13,11 @@
 namespace jubilaire {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The calls whose order makes a file durable, and the log's lock and cut-back.
 // The directory needs no flush of its own: the move writes through.
 const std::set<std::string> watched = {"flush file", "replace", "move", "lock", "unlock", "cut back"};
 
-struct FakeCase {
-  const char* name;
-  std::function<void(Files&)> operation;
-  std::string failing;
-  DWORD failure;
-  std::vector<std::string> calls;  // the watched ones, in order
-  bool fails;
-  const char* file;
-  std::string contents;  // of `file` afterwards
-};
-
-void PrintTo(const FakeCase& c, std::ostream* out) { *out << c.name; }
-
-void replaceBulletin(Files& files) { replaceFile(files, "JUBLDT.ASC", "new"); }
 void makeBulletin(Files& files) { replaceFile(files, "JUBLDT.ANS", "new"); }
-void replaceThree(Files& files) {
-  replaceFiles(files, {{"JUBLDT.ASC", "new"}, {"JUBLDT.ANS", "new"}, {"JUBLDT.RIP", "new"}});
-}
-void appendEntry(Files& files) { appendFile(files, "ERRORS.DAT", "entry\r\n"); }
 
 const FakeCase fakeCases[] = {
     {"the file flushed before it replaces the old one",
@@ -116,33 +91,13 @@ class Win32FakeFiles : public ::testing::TestWithParam<FakeCase> {};
 TEST_P(Win32FakeFiles, EveryCallThatKeepsAFileIsMadeInOrderAndEveryFailureIsReported) {
   const FakeCase& c = GetParam();
   const ScratchDirectory scratch{ScratchDirectory::Apart{}};
-  putFile(scratch.path() / "JUBLDT.ASC", "old");
-  putFile(scratch.path() / "ERRORS.DAT", "earlier\r\n");
+  putStartingFiles(scratch.path());
   RecordingWin32Files files(scratch.path().wstring());
-  files.failing = c.failing;
-  files.failure = c.failure;
-  bool failed = false;
-  try {
-    c.operation(files);
-  } catch (const FileError&) {
-    failed = true;
-  }
-  std::vector<std::string> calls;
-  std::ranges::copy_if(files.calls, std::back_inserter(calls),
-                       [](const std::string& call) { return watched.contains(call); });
-  EXPECT_EQ(calls, c.calls);
-  EXPECT_EQ(failed, c.fails);
-  EXPECT_EQ(contentsOf(scratch.path() / c.file), c.contents);
-  for (const auto& entry : fs::directory_iterator(scratch.path()))
-    EXPECT_FALSE(entry.path().filename().string().starts_with(".jubl-")) << entry.path();
+  expectFakeCase(c, files, watched, scratch.path());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, Win32FakeFiles, ::testing::ValuesIn(fakeCases), [](const auto& info) {
-  std::string name = info.param.name;
-  std::ranges::replace_if(
-      name, [](char c) { return !std::isalnum(c); }, '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Faults, Win32FakeFiles, ::testing::ValuesIn(fakeCases),
+                         [](const auto& info) { return testNameOf(info.param.name); });
 
 }  // namespace
 }  // namespace jubilaire

@@ -5,8 +5,6 @@
 #include <sddl.h>
 #include <winioctl.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "fake_cases.h"
 #include "file_system.h"
 #include "scratch_directory.h"
 #include "win32_files.h"
@@ -217,12 +216,8 @@ const LinkCase linkCases[] = {
     {"itself", {L"..\\BBS\\MISC", true}, "BBS\\MISC\\DAY.ANS: Too many levels of symbolic links"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Links, TrustedLinkTarget, ::testing::ValuesIn(linkCases), [](const auto& info) {
-  std::string name = info.param.name;
-  std::ranges::replace_if(
-      name, [](char c) { return !std::isalnum(c); }, '_');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Links, TrustedLinkTarget, ::testing::ValuesIn(linkCases),
+                         [](const auto& info) { return testNameOf(info.param.name); });
 
 }  // namespace
 }  // namespace jubilaire

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_cases.h"
 #include "files.h"
 
 namespace jubilaire {
@@ -14,12 +15,10 @@ namespace jubilaire {
 // made ("fsync file", "renameAt", "fsync directory", ...), and one of them made
 // to fail when asked: the call `failing` fails with `failure`, or a write
 // stops after half its bytes when `failure` is 0.
-class RecordingFiles : public PosixFiles {
+class RecordingFiles : public PosixFiles, public CallLog {
  public:
   using PosixFiles::PosixFiles;
 
-  std::vector<std::string> calls;
-  std::string failing;
   int failure = 0;
 
   ssize_t write(int fd, const void* bytes, size_t size) override {
@@ -45,13 +44,6 @@ class RecordingFiles : public PosixFiles {
   int lock(int fd, short type) override { return record("lock") ? failed() : PosixFiles::lock(fd, type); }
 
  private:
-  // Writes the call down; true when it is the one to fail.
-  bool record(const std::string& call) {
-    calls.push_back(call);
-    if (call != failing) return false;
-    failing.clear();
-    return true;
-  }
   int failed() const {
     errno = failure;
     return -1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_cases.h"
 #include "win32_files.h"
 
 namespace jubilaire {
@@ -14,12 +15,10 @@ namespace jubilaire {
 // made ("flush file", "replace", "move", ...), and one of them made to fail when
 // asked: the call `failing` fails with `failure`, or a write stops after half its
 // bytes when `failure` is 0.
-class RecordingWin32Files : public Win32Files {
+class RecordingWin32Files : public Win32Files, public CallLog {
  public:
   using Win32Files::Win32Files;
 
-  std::vector<std::string> calls;
-  std::string failing;
   DWORD failure = 0;
 
   HANDLE createFile(const wchar_t* path, DWORD access, DWORD sharing, DWORD creation, DWORD flags) override {
@@ -63,13 +62,6 @@ class RecordingWin32Files : public Win32Files {
   }
 
  private:
-  // Writes the call down; true when it is the one to fail.
-  bool record(const std::string& call) {
-    calls.push_back(call);
-    if (call != failing) return false;
-    failing.clear();
-    return true;
-  }
   BOOL failed() const {
     SetLastError(failure);
     return FALSE;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "figlet_layout.h"
 #include "utf8_cells.h"
 
 namespace jubilaire {
@@ -65,11 +66,42 @@ void addColouredLetterRow(const Art& art, std::size_t row, int column, const std
   }
 }
 
+// A FIGlet font's letters laid out, where letters may share a column: on each
+// row, a letter's piece runs from the first to the last mark that shows it
+// (the marks of one letter never stand among another's).
+void addLaidOutLetters(const Art& art, int shift, std::vector<PlacedPiece>& pieces) {
+  const LaidOutArt laid = laidOut(*art.style->figlet, art.style->rowCount, art.words);
+  for (std::size_t row = 0; row < laid.cells.size(); ++row) {
+    const auto& cells = laid.cells[row];
+    const auto& letters = laid.letters[row];
+    std::size_t column = 0;
+    while (column < cells.size()) {
+      if (cells[column] == " ") {
+        ++column;
+        continue;
+      }
+      const int letter = letters[column];
+      std::size_t end = column + 1;
+      for (std::size_t next = end; next < cells.size() && (cells[next] == " " || letters[next] == letter); ++next) {
+        if (cells[next] != " ") end = next + 1;
+      }
+      const std::vector<std::string> run(cells.begin() + static_cast<std::ptrdiff_t>(column),
+                                         cells.begin() + static_cast<std::ptrdiff_t>(end));
+      addLetterRow(art, row, letter, art.column + shift + static_cast<int>(column), run, pieces);
+      column = end;
+    }
+  }
+}
+
 // The art's letters, each of its rows a piece of its own.
 void addLetters(const BulletinDescription& description, const Art& art, int shift, std::vector<PlacedPiece>& pieces) {
   if (art.colours.size() != art.style->rowCount ||
       std::ranges::any_of(art.colours, [](const auto& colours) { return colours.empty(); })) {
     malformed(description, "needs colours for each of its art rows");
+  }
+  if (art.style->figlet) {
+    addLaidOutLetters(art, shift, pieces);
+    return;
   }
   int column = art.column + shift;
   int letter = 0;

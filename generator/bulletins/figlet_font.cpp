@@ -53,44 +53,68 @@ struct Header {
   std::string hardblank;
   int height;
   int commentLines;
+  HorizontalLayout mode;
+  unsigned smushRules;
 };
+
+// Full_Layout when the header has it (64 fitting, 128 smushing, the rules in
+// its low bits), else Old_Layout (-1 full width, 0 fitting, rules: smushing).
+void setLayout(Header& header, int oldLayout, std::optional<int> fullLayout) {
+  constexpr unsigned ruleBits = 63;
+  if (fullLayout) {
+    const auto bits = static_cast<unsigned>(*fullLayout);
+    header.smushRules = bits & ruleBits;
+    header.mode = (bits & 128) != 0  ? HorizontalLayout::Smushing
+                  : (bits & 64) != 0 ? HorizontalLayout::Fitting
+                                     : HorizontalLayout::FullWidth;
+  } else {
+    header.smushRules = oldLayout > 0 ? static_cast<unsigned>(oldLayout) & ruleBits : 0;
+    header.mode = oldLayout < 0    ? HorizontalLayout::FullWidth
+                  : oldLayout == 0 ? HorizontalLayout::Fitting
+                                   : HorizontalLayout::Smushing;
+  }
+}
 
 [[noreturn]] void malformed(const std::string& what) { throw PackArtError("the FIGlet font " + what); }
 
 // "flf2a" or "tlf2a", the hard blank, then height, baseline, longest line,
-// old layout and the number of comment lines (more numbers may follow).
+// old layout and the number of comment lines; then perhaps the print
+// direction and the full layout.
 Header headerOf(std::string_view line) {
   if (line.starts_with("PK\x03\x04")) throw PackArtError("the FIGlet font is compressed as a zip file: unzip it first");
   if (!line.starts_with("flf2a") && !line.starts_with("tlf2a")) {
     throw PackArtError("the file is not a FIGlet font: it does not start with flf2a or tlf2a");
   }
   if (line.size() < 6) malformed("header has no hard blank");
-  Header header{line.starts_with("tlf2a"), {}, 0, 0};
+  Header header{line.starts_with("tlf2a"), {}, 0, 0, HorizontalLayout::FullWidth, 0};
   const std::size_t blankEnd = header.utf8 ? cellEnd(line, 5) : 6;
-  header.hardblank = line.substr(5, blankEnd - 5);
+  header.hardblank =
+      header.utf8 ? std::string(line.substr(5, blankEnd - 5)) : encodeUtf8(static_cast<unsigned char>(line[5]));
   std::vector<int> numbers;
   const char* at = line.data() + blankEnd;
   const char* end = line.data() + line.size();
-  while (numbers.size() < 5) {
+  while (numbers.size() < 7) {
     while (at < end && *at == ' ') ++at;
     int value = 0;
     const auto [next, error] = std::from_chars(at, end, value);
-    if (error != std::errc()) malformed("header lacks its height, baseline, length, layout and comment count");
+    if (error != std::errc()) break;
     numbers.push_back(value);
     at = next;
   }
+  if (numbers.size() < 5) malformed("header lacks its height, baseline, length, layout and comment count");
   header.height = numbers[0];
   header.commentLines = numbers[4];
+  setLayout(header, numbers[3], numbers.size() == 7 ? std::optional(numbers[6]) : std::nullopt);
   if (header.height < 1) malformed("header gives a height below 1");
   if (header.commentLines < 0) malformed("header gives a negative number of comment lines");
   return header;
 }
 
-// One sub-character as a cell: the hard blank as a blank, a .flf byte as the
-// Latin-1 character it stands for, anything code page 437 lacks as its
-// nearest there when it has one.
+// One sub-character as a cell: a .flf byte as the Latin-1 character it stands
+// for, anything code page 437 lacks as its nearest there when it has one; the
+// hard blank stays itself until the letters are laid out.
 std::string cellOf(const std::string& character, const Header& header) {
-  if (character == header.hardblank) return " ";
+  if (character == header.hardblank) return character;
   const auto nearest = nearestCp437.find(character);
   return nearest == nearestCp437.end() ? character : nearest->second;
 }
@@ -104,7 +128,9 @@ std::vector<std::string> subCharacters(std::string_view line, const Header& head
 
 // A glyph's rows, the endmarks (the last character of each row, repeated at
 // its end) taken off and every row made as wide as the widest.
-std::optional<std::vector<std::string>> readGlyph(FontLines& lines, const Header& header) {
+using Glyph = std::vector<std::vector<std::string>>;
+
+std::optional<Glyph> readGlyph(FontLines& lines, const Header& header) {
   std::vector<std::vector<std::string>> rows;
   std::size_t width = 0;
   for (int row = 0; row < header.height; ++row) {
@@ -120,14 +146,11 @@ std::optional<std::vector<std::string>> readGlyph(FontLines& lines, const Header
     width = std::max(width, cells.size());
     rows.push_back(std::move(cells));
   }
-  std::vector<std::string> glyph;
   for (auto& cells : rows) {
     cells.resize(width, " ");
-    std::string text;
-    for (const std::string& cell : cells) text += cellOf(cell, header);
-    glyph.push_back(text);
+    for (std::string& cell : cells) cell = cellOf(cell, header);
   }
-  return glyph;
+  return rows;
 }
 
 // A code tag: decimal, 0x hexadecimal or 0 octal, perhaps negative (which
@@ -148,11 +171,19 @@ std::optional<long> codeOf(std::string_view line) {
   return negative ? -code : code;
 }
 
-void addGlyph(LetterStyle& style, char32_t code, const std::vector<std::string>& glyph) {
+// The glyph as drawn (hard blanks as blanks) and as laid out.
+void addGlyph(LetterStyle& style, char32_t code, const Glyph& glyph) {
+  style.figlet->glyphs[Letter(code)] = glyph;
   if (code == U' ') {
-    style.wordGap = static_cast<int>(textCells(glyph.front()).size());
+    style.wordGap = static_cast<int>(glyph.front().size());
   } else if (!glyph.front().empty()) {
-    style.glyphs[Letter(code)] = glyph;
+    std::vector<std::string>& drawn = style.glyphs[Letter(code)];
+    drawn.clear();
+    for (const auto& cells : glyph) {
+      std::string text;
+      for (const std::string& cell : cells) text += cell == style.figlet->hardblank ? " " : cell;
+      drawn.push_back(text);
+    }
   }
 }
 
@@ -167,6 +198,7 @@ LetterStyle figletStyle(std::string_view bytes) {
   const auto first = lines.next();
   const Header header = headerOf(first.value_or(""));
   LetterStyle style{.rowCount = static_cast<std::size_t>(header.height), .glyphs = {}, .letterGap = 0};
+  style.figlet = FigletLayout{.mode = header.mode, .smushRules = header.smushRules, .hardblank = header.hardblank};
   for (int comment = 0; comment < header.commentLines; ++comment) {
     if (!lines.next()) malformed("is cut short in its comment lines");
   }

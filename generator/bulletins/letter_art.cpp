@@ -1,6 +1,7 @@
 #include "letter_art.h"
 
 #include "cp437.h"
+#include "figlet_layout.h"
 #include "utf8_cells.h"
 
 #include <ostream>
@@ -32,6 +33,7 @@ std::vector<Letter> lettersOf(std::string_view utf8) {
 }
 
 std::string artRow(const LetterStyle& style, std::string_view text, int wordGap, std::size_t row) {
+  if (style.figlet) return artRows(style, text, wordGap).at(row);
   std::string out;
   std::size_t letter = 0;
   bool wordBreak = false;
@@ -52,6 +54,14 @@ std::string artRow(const LetterStyle& style, std::string_view text, int wordGap,
 
 std::vector<std::string> artRows(const LetterStyle& style, std::string_view text, int wordGap) {
   std::vector<std::string> rows;
+  if (style.figlet) {
+    for (const auto& cells : laidOut(*style.figlet, style.rowCount, text).cells) {
+      std::string row;
+      for (const std::string& cell : cells) row += cell;
+      rows.push_back(row);
+    }
+    return rows;
+  }
   for (std::size_t row = 0; row < style.rowCount; ++row) {
     rows.push_back(artRow(style, text, wordGap, row));
   }

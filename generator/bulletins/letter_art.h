@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,31 @@ struct CellColour {
   bool operator==(const CellColour&) const = default;
 };
 
+// How a FIGlet font sets letters side by side: at full width, slid together
+// until they touch (fitting), or one column further where the touching
+// sub-characters smush by the font's rules (universal smushing when it names
+// none: the later letter's one wins).
+enum class HorizontalLayout { FullWidth, Fitting, Smushing };
+
+// The header's rule bits, as figfont.txt numbers them.
+enum SmushRule : unsigned {
+  equalCharacter = 1,
+  underscore = 2,
+  hierarchy = 4,
+  oppositePair = 8,
+  bigX = 16,
+  hardblankPair = 32,
+};
+
+// A FIGlet font's glyphs as read, hard blanks kept (the space among them),
+// for laying letters out before the hard blanks become blanks.
+struct FigletLayout {
+  HorizontalLayout mode = HorizontalLayout::FullWidth;
+  unsigned smushRules = 0;
+  std::string hardblank = "$";
+  std::map<Letter, std::vector<std::vector<std::string>>> glyphs = {};
+};
+
 // A block-letter style: each character drawn as rows of cells, one UTF-8
 // character per cell, every row of a glyph equally wide. `letterGap` blank
 // columns stand between letters, `wordGap` between words where the drawing
@@ -44,12 +70,14 @@ struct LetterStyle {
   int letterGap = 1;
   int wordGap = 3;
   std::map<Letter, std::vector<std::vector<CellColour>>> cellColours = {};
-  std::string name = {};  // for messages: "the heavy style"
+  std::string name = {};                    // for messages: "the heavy style"
+  std::optional<FigletLayout> figlet = {};  // letters laid out as the font asks
 };
 
 // Row `row` of `text` drawn in `style`: letters `style.letterGap` blank columns
-// apart, the words (one blank apart in `text`) `wordGap` columns apart. Blanks
-// at both ends of the row are kept.
+// apart, the words (one blank apart in `text`) `wordGap` columns apart; a
+// FIGlet font's letters, its space among them, laid out as the font asks.
+// Blanks at both ends of the row are kept.
 std::string artRow(const LetterStyle& style, std::string_view text, int wordGap, std::size_t row);
 
 // Every row of `text` in `style`, all of the same width.

@@ -1,0 +1,138 @@
+#include "figlet_layout.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace jubilaire {
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+bool blank(const std::string& cell) { return cell == " "; }
+
+// The hierarchy's classes in order: of two from different classes the later wins.
+std::optional<std::size_t> hierarchyClass(const std::string& cell) {
+  static const std::string_view classes[] = {"|", "/\\", "[]", "{}", "()", "<>"};
+  if (cell.size() != 1) return std::nullopt;
+  for (std::size_t i = 0; i < std::size(classes); ++i) {
+    if (classes[i].find(cell[0]) != std::string_view::npos) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> controlledSmush(const std::string& left, const std::string& right, unsigned rules) {
+  const std::string pair = left + right;
+  if ((rules & equalCharacter) != 0 && left == right) return left;
+  if ((rules & underscore) != 0) {
+    static const std::string_view replacing = "|/\\[]{}()<>";
+    if (left == "_" && right.size() == 1 && replacing.find(right[0]) != std::string_view::npos) return right;
+    if (right == "_" && left.size() == 1 && replacing.find(left[0]) != std::string_view::npos) return left;
+  }
+  if ((rules & hierarchy) != 0) {
+    const auto l = hierarchyClass(left);
+    const auto r = hierarchyClass(right);
+    if (l && r && *l != *r) return *l > *r ? left : right;
+  }
+  if ((rules & oppositePair) != 0 &&
+      (pair == "[]" || pair == "][" || pair == "{}" || pair == "}{" || pair == "()" || pair == ")(")) {
+    return "|";
+  }
+  if ((rules & bigX) != 0) {
+    if (pair == "/\\") return "|";
+    if (pair == "\\/") return "Y";
+    if (pair == "><") return "X";
+  }
+  return std::nullopt;
+}
+
+class Layouter {
+ public:
+  Layouter(const FigletLayout& layout, std::size_t rowCount) : layout_(layout), rows_(rowCount), owners_(rowCount) {}
+
+  void add(const std::vector<Cells>& glyph, int letter) {
+    const std::size_t overlap = overlapWith(glyph);
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+      Cells& line = rows_[row];
+      std::vector<int>& owners = owners_[row];
+      const std::size_t start = line.size() - overlap;
+      for (std::size_t column = 0; column < glyph[row].size(); ++column) {
+        const std::string& cell = glyph[row][column];
+        if (start + column >= line.size()) {
+          line.push_back(cell);
+          owners.push_back(letter);
+        } else if (blank(line[start + column])) {
+          line[start + column] = cell;
+          owners[start + column] = letter;
+        } else if (!blank(cell)) {
+          const std::string smushed = smush(line[start + column], cell).value_or(cell);
+          if (smushed != line[start + column]) owners[start + column] = letter;
+          line[start + column] = smushed;
+        }
+      }
+    }
+  }
+
+  LaidOutArt art() const {
+    LaidOutArt art{rows_, owners_};
+    for (Cells& line : art.cells) {
+      std::ranges::replace(line, layout_.hardblank, std::string(" "));
+    }
+    return art;
+  }
+
+ private:
+  bool isHardblank(const std::string& cell) const { return cell == layout_.hardblank; }
+
+  // The sub-character two touching ones make, if they smush.
+  std::optional<std::string> smush(const std::string& left, const std::string& right) const {
+    if (layout_.mode != HorizontalLayout::Smushing) return std::nullopt;
+    if (blank(left)) return right;
+    if (blank(right)) return left;
+    const unsigned rules = layout_.smushRules;
+    if (rules == 0) return isHardblank(right) ? left : right;
+    if (isHardblank(left) || isHardblank(right)) {
+      if ((rules & hardblankPair) != 0 && isHardblank(left) && isHardblank(right)) return left;
+      return std::nullopt;
+    }
+    return controlledSmush(left, right, rules);
+  }
+
+  // How many columns the glyph may move into the art: on each row the blanks
+  // between them, one more where the touching sub-characters smush.
+  std::size_t overlapWith(const std::vector<Cells>& glyph) const {
+    const std::size_t width = glyph.empty() ? 0 : glyph.front().size();
+    if (layout_.mode == HorizontalLayout::FullWidth || rows_.empty()) return 0;
+    std::size_t overlap = std::min(width, rows_.front().size());
+    for (std::size_t row = 0; row < rows_.size() && overlap > 0; ++row) {
+      const Cells& line = rows_[row];
+      const auto lastMark = std::find_if_not(line.rbegin(), line.rend(), blank);
+      const auto firstMark = std::ranges::find_if_not(glyph[row], blank);
+      std::size_t room =
+          static_cast<std::size_t>(lastMark - line.rbegin()) + static_cast<std::size_t>(firstMark - glyph[row].begin());
+      const std::string& left = lastMark == line.rend() ? " " : *lastMark;
+      const std::string& right = firstMark == glyph[row].end() ? " " : *firstMark;
+      if (smush(left, right)) ++room;
+      overlap = std::min(overlap, room);
+    }
+    return overlap;
+  }
+
+  const FigletLayout& layout_;
+  std::vector<Cells> rows_;
+  std::vector<std::vector<int>> owners_;
+};
+
+}  // namespace
+
+LaidOutArt laidOut(const FigletLayout& layout, std::size_t rowCount, std::string_view text) {
+  Layouter layouter(layout, rowCount);
+  int letter = 0;
+  for (const Letter c : lettersOf(text)) {
+    layouter.add(layout.glyphs.at(c), letter);
+    if (c != Letter(' ')) ++letter;
+  }
+  return layouter.art();
+}
+
+}  // namespace jubilaire

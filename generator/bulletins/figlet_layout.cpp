@@ -50,24 +50,28 @@ class Layouter {
  public:
   Layouter(const FigletLayout& layout, std::size_t rowCount) : layout_(layout), rows_(rowCount), owners_(rowCount) {}
 
+  // Columns of the glyph that would stand left of the art's first column are
+  // blank; they are left out.
   void add(const std::vector<Cells>& glyph, int letter) {
     const std::size_t overlap = overlapWith(glyph);
     for (std::size_t row = 0; row < rows_.size(); ++row) {
       Cells& line = rows_[row];
       std::vector<int>& owners = owners_[row];
-      const std::size_t start = line.size() - overlap;
-      for (std::size_t column = 0; column < glyph[row].size(); ++column) {
+      const std::size_t cut = overlap > line.size() ? overlap - line.size() : 0;
+      const std::size_t start = line.size() + cut - overlap;
+      for (std::size_t column = cut; column < glyph[row].size(); ++column) {
         const std::string& cell = glyph[row][column];
-        if (start + column >= line.size()) {
+        const std::size_t at = start + column - cut;
+        if (at >= line.size()) {
           line.push_back(cell);
           owners.push_back(letter);
-        } else if (blank(line[start + column])) {
-          line[start + column] = cell;
-          owners[start + column] = letter;
+        } else if (blank(line[at])) {
+          line[at] = cell;
+          owners[at] = letter;
         } else if (!blank(cell)) {
-          const std::string smushed = smush(line[start + column], cell).value_or(cell);
-          if (smushed != line[start + column]) owners[start + column] = letter;
-          line[start + column] = smushed;
+          const std::string smushed = smush(line[at], cell).value_or(cell);
+          if (smushed != line[at]) owners[at] = letter;
+          line[at] = smushed;
         }
       }
     }
@@ -99,21 +103,21 @@ class Layouter {
   }
 
   // How many columns the glyph may move into the art: on each row the blanks
-  // between them, one more where the touching sub-characters smush.
+  // between them, one more where the touching sub-characters smush; its marks
+  // go no further left than the art's first column.
   std::size_t overlapWith(const std::vector<Cells>& glyph) const {
-    const std::size_t width = glyph.empty() ? 0 : glyph.front().size();
-    if (layout_.mode == HorizontalLayout::FullWidth || rows_.empty()) return 0;
-    std::size_t overlap = std::min(width, rows_.front().size());
-    for (std::size_t row = 0; row < rows_.size() && overlap > 0; ++row) {
+    if (layout_.mode == HorizontalLayout::FullWidth || rows_.empty() || glyph.empty()) return 0;
+    const std::size_t lineWidth = rows_.front().size();
+    std::size_t overlap = glyph.front().size();
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
       const Cells& line = rows_[row];
       const auto lastMark = std::find_if_not(line.rbegin(), line.rend(), blank);
       const auto firstMark = std::ranges::find_if_not(glyph[row], blank);
-      std::size_t room =
-          static_cast<std::size_t>(lastMark - line.rbegin()) + static_cast<std::size_t>(firstMark - glyph[row].begin());
-      const std::string& left = lastMark == line.rend() ? " " : *lastMark;
-      const std::string& right = firstMark == glyph[row].end() ? " " : *firstMark;
-      if (smush(left, right)) ++room;
-      overlap = std::min(overlap, room);
+      const auto leading = static_cast<std::size_t>(firstMark - glyph[row].begin());
+      std::size_t room = static_cast<std::size_t>(lastMark - line.rbegin()) + leading;
+      const bool touching = lastMark != line.rend() && firstMark != glyph[row].end();
+      if (touching && smush(*lastMark, *firstMark)) ++room;
+      overlap = std::min({overlap, room, lineWidth + leading});
     }
     return overlap;
   }

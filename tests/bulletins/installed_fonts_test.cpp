@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace jubilaire {
 namespace {
@@ -68,6 +70,43 @@ TEST(InstalledFonts, StandardIsDrawnInLinesAndSmblockInBars) {
   rip.clear();
   for (const std::string& line : lines.ripLines) rip += line;
   EXPECT_NE(rip.find("Happy Day"), std::string::npos);
+}
+
+// standard.flf smushes by four rules (equal, underscore, hierarchy, opposite
+// pair); the rows are figlet's own example in its README.
+TEST(InstalledFonts, StandardSmushesAsFigletDraws) {
+  if (!fontsInstalled()) GTEST_SKIP() << "figlet and toilet-fonts are not installed";
+  const LetterStyle standard = figletStyle(fileBytes(fontFolder / "standard.flf"));
+  const std::vector<std::string> hello{
+      R"( _   _      _ _                             _     _ _ )",
+      R"(| | | | ___| | | ___    __      _____  _ __| | __| | |)",
+      R"(| |_| |/ _ \ | |/ _ \   \ \ /\ / / _ \| '__| |/ _` | |)",
+      R"(|  _  |  __/ | | (_) |   \ V  V / (_) | |  | | (_| |_|)",
+      R"(|_| |_|\___|_|_|\___( )   \_/\_/ \___/|_|  |_|\__,_(_))",
+      R"(                    |/                                )",
+  };
+  EXPECT_EQ(artRows(standard, "Hello, world!", standard.wordGap), hello);
+}
+
+// The width the pack's check measures is the width laid out: these words fit,
+// though their letters side by side at full width would not.
+TEST(InstalledFonts, WidthIsMeasuredLaidOut) {
+  if (!fontsInstalled()) GTEST_SKIP() << "figlet and toilet-fonts are not installed";
+  const LetterStyle standard = figletStyle(fileBytes(fontFolder / "standard.flf"));
+  const auto fullWidth = [&standard](std::string_view words) {
+    std::size_t width = 0;
+    for (const Letter c : lettersOf(words)) width += standard.figlet->glyphs.at(c).front().size();
+    return width;
+  };
+  EXPECT_GT(fullWidth("Happy Holidays"), 79u);
+  EXPECT_NO_THROW(packBulletin(holidayArt(standard, "Happy Holidays")));
+  EXPECT_GT(fullWidth("Happy Holidays to all"), 94u);
+  try {
+    packBulletin(holidayArt(standard, "Happy Holidays to all"));
+    ADD_FAILURE() << "the art fits";
+  } catch (const PackArtError& error) {
+    EXPECT_STREQ(error.what(), "the art \"Happy Holidays to all\" is 94 columns wide in the font; at most 79 fit");
+  }
 }
 
 }  // namespace

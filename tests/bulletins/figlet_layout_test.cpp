@@ -1,0 +1,95 @@
+#include "pack_bulletin.h"
+
+#include "ansi_screen.h"
+#include "colors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace jubilaire {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// A two-row font whose header ends in `layout` (Old_Layout, perhaps then the
+// comment count, print direction and Full_Layout), drawing L and R as given and
+// every other character as a blank column of hard blanks.
+std::string layoutFont(const std::string& layout, const Rows& left, const Rows& right) {
+  std::string font = "flf2a$ 2 2 8 " + layout + "\n";
+  for (int code = 32; code <= 126; ++code) {
+    const Rows* glyph = code == 'L' ? &left : code == 'R' ? &right : nullptr;
+    font += glyph == nullptr ? "$@\n$@@\n" : (*glyph)[0] + "@\n" + (*glyph)[1] + "@@\n";
+  }
+  return font;
+}
+
+struct LayoutCase {
+  std::string name;
+  std::string layout;
+  Rows left;
+  Rows right;
+  Rows drawn;  // "LR"
+};
+
+// In the smushing cases only the first row's touching pair can smush; the
+// second row leaves room for it.
+const LayoutCase layoutCases[] = {
+    {"FullWidth", "-1 0", {"L  ", "LL "}, {"  R", " RR"}, {"L    R", "LL  RR"}},
+    {"FittingSlidesUntilTheyTouch", "0 0", {"L  ", "LL "}, {"  R", " RR"}, {"L  R", "LLRR"}},
+    {"FittingStopsAtHardblanksDrawnBlank", "0 0", {"L$ ", "L  "}, {"R", "R"}, {"L R", "L R"}},
+    {"EqualCharacter", "1 0", {"x|", "x "}, {"|y", " y"}, {"x|y", "x y"}},
+    {"EqualCharacterLeavesHardblanks", "1 0", {"x$", "x "}, {"$y", " y"}, {"x  y", "x  y"}},
+    {"EqualCharacterOnlyWhenEqual", "1 0", {"x/", "x "}, {"|y", " y"}, {"x/|y", "x  y"}},
+    {"UnderscoreGivesWayOnTheLeft", "2 0", {"x_", "x "}, {"/y", " y"}, {"x/y", "x y"}},
+    {"UnderscoreGivesWayOnTheRight", "2 0", {"x]", "x "}, {"_y", " y"}, {"x]y", "x y"}},
+    {"HierarchyLaterClassWins", "4 0", {"x}", "x "}, {"[y", " y"}, {"x}y", "x y"}},
+    {"HierarchyLaterClassWinsFromTheRight", "4 0", {"x|", "x "}, {"<y", " y"}, {"x<y", "x y"}},
+    {"HierarchySameClassStays", "4 0", {"x/", "x "}, {"\\y", " y"}, {"x/\\y", "x  y"}},
+    {"OppositePair", "8 0", {"x]", "x "}, {"[y", " y"}, {"x|y", "x y"}},
+    {"OppositePairOfParentheses", "8 0", {"x(", "x "}, {")y", " y"}, {"x|y", "x y"}},
+    {"BigXSlashes", "16 0", {"x/", "x "}, {"\\y", " y"}, {"x|y", "x y"}},
+    {"BigXBackslashes", "16 0", {"x\\", "x "}, {"/y", " y"}, {"xYy", "x y"}},
+    {"BigXAngles", "16 0", {"x>", "x "}, {"<y", " y"}, {"xXy", "x y"}},
+    {"BigXLeavesOpenAngles", "16 0", {"x<", "x "}, {">y", " y"}, {"x<>y", "x  y"}},
+    {"HardblankPair", "32 0", {"x$", "x "}, {"$y", " y"}, {"x y", "x y"}},
+    {"UniversalLaterWins", "0 0 0 128", {"xa", "x "}, {"by", " y"}, {"xby", "x y"}},
+    {"UniversalVisibleOverHardblank", "0 0 0 128", {"xa", "x "}, {"$y", " y"}, {"xay", "x y"}},
+    {"FullLayoutOverOldLayout", "0 0 0 129", {"x|", "x "}, {"|y", " y"}, {"x|y", "x y"}},
+    {"FullLayoutFitting", "0 0 0 64", {"x|", "x "}, {"|y", " y"}, {"x||y", "x  y"}},
+};
+
+class FigletLayoutTest : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(FigletLayoutTest, LaysLettersOutAsTheHeaderAsks) {
+  const LayoutCase& c = GetParam();
+  const LetterStyle style = figletStyle(layoutFont(c.layout, c.left, c.right));
+  EXPECT_EQ(artRows(style, "LR", style.wordGap), c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FigletLayoutTest, testing::ValuesIn(layoutCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The space is a letter like the others: here one column of hard blanks, so
+// that fitted words stay one column apart.
+TEST(FigletLayout, SpaceIsLaidOutAsItsGlyph) {
+  const LetterStyle style = figletStyle(layoutFont("0 0", {"L ", "L "}, {" R", " R"}));
+  EXPECT_EQ(artRows(style, "L R", style.wordGap), (Rows{"L R", "L R"}));
+}
+
+// Where letters share a column, its cell takes the colour of the letter it shows.
+TEST(FigletLayout, SmushedCellTakesTheColourOfTheLetterShown) {
+  const LetterStyle style = figletStyle(layoutFont("0 0 0 128", {"xa", "x "}, {"by", " y"}));
+  const PackArt art{.name = "Font Day", .words = "LR", .style = &style, .letterColours = {lightRed, yellow}};
+  const AnsiScreen screen(packBulletin(art).ansiLines);
+  EXPECT_EQ(screen.rowText(1).substr(38, 3), "xby");
+  EXPECT_EQ(screen.rowText(2).substr(38, 3), "x y");
+  EXPECT_EQ(screen.cell(1, 39).foreground, lightRed);
+  EXPECT_EQ(screen.cell(1, 40).foreground, yellow);
+  EXPECT_EQ(screen.cell(2, 39).foreground, lightRed);
+  EXPECT_EQ(screen.cell(2, 41).foreground, yellow);
+}
+
+}  // namespace
+}  // namespace jubilaire

@@ -9,7 +9,8 @@
 namespace jubilaire {
 
 // Aborts unless every glyph has the style's rows, all of one width, and then
-// draws the style's first letters as a pack bulletin (which may refuse them).
+// draws the style's first letters, a space among them, as a pack bulletin
+// (which may refuse them).
 inline void checkReadStyle(const LetterStyle& style) {
   std::string words;
   for (const auto& [letter, rows] : style.glyphs) {
@@ -17,7 +18,7 @@ inline void checkReadStyle(const LetterStyle& style) {
     for (const std::string& row : rows) {
       if (textCells(row).size() != textCells(rows.front()).size()) std::abort();
     }
-    if (words.size() < 12) words += utf8Text(letter);
+    if (words.size() < 12) words += utf8Text(letter) + (words.empty() ? " " : "");
   }
   packBulletin({.name = "Fuzz Day", .headline = "", .words = words, .style = &style});
 }

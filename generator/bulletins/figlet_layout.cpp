@@ -1,6 +1,7 @@
 #include "figlet_layout.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace jubilaire {
@@ -21,6 +22,12 @@ std::optional<std::size_t> hierarchyClass(const std::string& cell) {
   return std::nullopt;
 }
 
+// Rules that smush given pairs into a sub-character of their own.
+struct PairRule {
+  SmushRule rule;
+  std::map<std::string, std::string, std::less<>> pairs;
+};
+
 std::optional<std::string> controlledSmush(const std::string& left, const std::string& right, unsigned rules) {
   const std::string pair = left + right;
   if ((rules & equalCharacter) != 0 && left == right) return left;
@@ -34,14 +41,13 @@ std::optional<std::string> controlledSmush(const std::string& left, const std::s
     const auto r = hierarchyClass(right);
     if (l && r && *l != *r) return *l > *r ? left : right;
   }
-  if ((rules & oppositePair) != 0 &&
-      (pair == "[]" || pair == "][" || pair == "{}" || pair == "}{" || pair == "()" || pair == ")(")) {
-    return "|";
-  }
-  if ((rules & bigX) != 0) {
-    if (pair == "/\\") return "|";
-    if (pair == "\\/") return "Y";
-    if (pair == "><") return "X";
+  static const PairRule pairRules[] = {
+      {oppositePair, {{"[]", "|"}, {"][", "|"}, {"{}", "|"}, {"}{", "|"}, {"()", "|"}, {")(", "|"}}},
+      {bigX, {{"/\\", "|"}, {"\\/", "Y"}, {"><", "X"}}},
+  };
+  for (const auto& [rule, pairs] : pairRules) {
+    const auto smushed = pairs.find(pair);
+    if ((rules & rule) != 0 && smushed != pairs.end()) return smushed->second;
   }
   return std::nullopt;
 }
@@ -58,10 +64,9 @@ class Layouter {
       Cells& line = rows_[row];
       std::vector<int>& owners = owners_[row];
       const std::size_t cut = overlap > line.size() ? overlap - line.size() : 0;
-      const std::size_t start = line.size() + cut - overlap;
       for (std::size_t column = cut; column < glyph[row].size(); ++column) {
         const std::string& cell = glyph[row][column];
-        const std::size_t at = start + column - cut;
+        const std::size_t at = line.size() + column - overlap;
         if (at >= line.size()) {
           line.push_back(cell);
           owners.push_back(letter);
@@ -91,8 +96,6 @@ class Layouter {
   // The sub-character two touching ones make, if they smush.
   std::optional<std::string> smush(const std::string& left, const std::string& right) const {
     if (layout_.mode != HorizontalLayout::Smushing) return std::nullopt;
-    if (blank(left)) return right;
-    if (blank(right)) return left;
     const unsigned rules = layout_.smushRules;
     if (rules == 0) return isHardblank(right) ? left : right;
     if (isHardblank(left) || isHardblank(right)) {
@@ -106,7 +109,7 @@ class Layouter {
   // between them, one more where the touching sub-characters smush; its marks
   // go no further left than the art's first column.
   std::size_t overlapWith(const std::vector<Cells>& glyph) const {
-    if (layout_.mode == HorizontalLayout::FullWidth || rows_.empty() || glyph.empty()) return 0;
+    if (layout_.mode == HorizontalLayout::FullWidth || rows_.empty()) return 0;
     const std::size_t lineWidth = rows_.front().size();
     std::size_t overlap = glyph.front().size();
     for (std::size_t row = 0; row < rows_.size(); ++row) {

@@ -13,8 +13,8 @@ namespace jubilaire {
 // What a pack holiday's letter-art bulletin shows (all texts UTF-8).
 struct PackArt {
   std::string name;                     // the holiday's name, for messages
-  std::string headline;                 // one line above the art
-  std::string words;                    // drawn as letter art
+  std::string headline = {};            // one line above the art
+  std::string words = {};               // drawn as letter art
   const LetterStyle* style = nullptr;   // nullptr: "auto", the first of heavy, four-row, three-row that fits
   std::vector<int> rowColours = {};     // PC colours, one per art row; or empty
   std::vector<int> letterColours = {};  // taken letter by letter in turn when rowColours is empty

@@ -110,6 +110,24 @@ std::string nobodysIds() {
   return "read as " + std::to_string(nobody) + ":" + std::to_string(user ? user->pw_gid : nobody);
 }
 
+// board/NAME with the case's owner and modes, in a board directory with its
+// mode; false for a case that only root can set up, when not root.
+bool boardFileAsGiven(const SettingsCase& c, const std::string& name, const std::string& contents) {
+  if (c.ownedByNobody && !isRoot()) {
+    GTEST_LOG_(WARNING) << "skipped '" << c.name << "': only root can give a file to another user";
+    return false;
+  }
+  const fs::path path = fs::path("board") / name;
+  fs::create_directory("board");
+  putFile(path, contents);
+  fs::permissions(path, c.file);
+  fs::permissions("board", c.directory);
+  if (c.ownedByNobody) {
+    EXPECT_EQ(chown(path.c_str(), nobody, nobody), 0);
+  }
+  return true;
+}
+
 TEST(SharedBoard, SettingsThatNoOneElseCanAimAreReadAsTheirOwner) {
   const SettingsCase cases[] = {
       {"owner's alone", false, fs::perms(0644), fs::perms(0755), runningIds()},
@@ -122,18 +140,8 @@ TEST(SharedBoard, SettingsThatNoOneElseCanAimAreReadAsTheirOwner) {
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.ownedByNobody && !isRoot()) {
-      GTEST_LOG_(WARNING) << "skipped '" << c.name << "': only root can give a file to another user";
-      continue;
-    }
     const ScratchDirectory scratch;
-    fs::create_directory("board");
-    putFile("board/JUBLDT.DAT", "A\r\nB\r\nC\r\nY\r\n");
-    fs::permissions("board/JUBLDT.DAT", c.file);
-    fs::permissions("board", c.directory);
-    if (c.ownedByNobody) {
-      ASSERT_EQ(chown("board/JUBLDT.DAT", nobody, nobody), 0);
-    }
+    if (!boardFileAsGiven(c, "JUBLDT.DAT", "A\r\nB\r\nC\r\nY\r\n")) continue;
     EXPECT_EQ(inChild([] {
                 DirectoryFiles board("board");
                 try {
@@ -160,18 +168,8 @@ TEST(SharedBoard, AFileThatAimsTheRunIsReadOnlyWhenNoOneElseCouldHaveWrittenIt) 
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.ownedByNobody && !isRoot()) {
-      GTEST_LOG_(WARNING) << "skipped '" << c.name << "': only root can give a file to another user";
-      continue;
-    }
     const ScratchDirectory scratch;
-    fs::create_directory("board");
-    putFile("board/PACK.TOML", "[board]\n");
-    fs::permissions("board/PACK.TOML", c.file);
-    fs::permissions("board", c.directory);
-    if (c.ownedByNobody) {
-      ASSERT_EQ(chown("board/PACK.TOML", nobody, nobody), 0);
-    }
+    if (!boardFileAsGiven(c, "PACK.TOML", "[board]\n")) continue;
     DirectoryFiles board("board");
     try {
       readOwnFile(board.files(), "PACK.TOML");

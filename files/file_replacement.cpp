@@ -122,8 +122,6 @@ int fill(Files& files, int fd, const WalkedPath& path, std::string_view bytes, c
 
 bool refusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 bool isNullDevice(Files& files, const struct stat& st) {
   struct stat null;
   return S_ISCHR(st.st_mode) && files.fstatAt(AT_FDCWD, "/dev/null", null) == 0 && S_ISCHR(null.st_mode) &&
@@ -162,6 +160,8 @@ Descriptor openInPlace(Files& files, const WalkedPath& path, const struct stat& 
 }
 
 }  // namespace
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 int writeAll(Files& files, int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -47,6 +47,9 @@ std::string readOpenFile(Files& files, const WalkedPath& path, int fd);
 // Opens the file at the path for reading, without blocking on a FIFO.
 Descriptor openForReading(Files& files, const WalkedPath& path);
 
+// Whether two looks at entries saw the same file.
+bool sameFile(const struct stat& a, const struct stat& b);
+
 // Writes everything or returns the errno of the failure.
 int writeAll(Files& files, int fd, std::string_view bytes);
 

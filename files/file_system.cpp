@@ -52,8 +52,7 @@ class DirectoryFlushes {
     if (path.directoryByPathOnly || files_.fstat(path.directory.get(), st) != 0) return;
     for (const WalkedPath& other : pending_) {
       struct stat seen;
-      if (files_.fstat(other.directory.get(), seen) == 0 && seen.st_dev == st.st_dev && seen.st_ino == st.st_ino)
-        return;
+      if (files_.fstat(other.directory.get(), seen) == 0 && sameFile(seen, st)) return;
     }
     pending_.push_back(std::move(path));
   }

@@ -36,24 +36,6 @@ void checkYear(const std::string& date) {
     throw RunFailure(FailureKind::RefusedYear, "the built-in calendar ends with 2020; run JUBL --calendar=rules");
 }
 
-// A bad pack stops the run before the start-up box, as bad settings do.
-HolidayPacks loadPacks(Files& files, const std::vector<std::string>& holidayFiles) {
-  try {
-    return loadHolidayPacks(files, holidayFiles);
-  } catch (const PackError& error) {
-    throw RunFailure(FailureKind::RunTime, error.what());
-  }
-}
-
-// A pack holiday's art is drawn on its day only, after the pack was checked.
-DayBulletin dayBulletin(const HolidayEntry& holiday, int year) {
-  try {
-    return holiday.bulletin(year);
-  } catch (const PackError& error) {
-    throw RunFailure(FailureKind::RunTime, error.what());
-  }
-}
-
 void finishRun(Console& console, Files& files, const Clock& clock, const Settings& settings,
                const HolidayEntry* holiday, std::string_view countdown) {
   if (!holiday) writeNoHolidayBulletins(files, settings, clock, countdown);
@@ -68,7 +50,8 @@ void finishRun(Console& console, Files& files, const Clock& clock, const Setting
 void generate(Console& console, Files& files, const Clock& clock, Calendar calendarKind,
               const std::vector<std::string>& holidayFiles) {
   const Settings settings = loadSettings(files);
-  const HolidayPacks packs = loadPacks(files, holidayFiles);
+  // A bad pack stops the run before the start-up box, as bad settings do.
+  const HolidayPacks packs = loadHolidayPacks(files, holidayFiles);
   const HolidayCalendar calendar(calendarKind, packs.holidays);
   console.clear();
   showStartupScreen(console);
@@ -77,7 +60,7 @@ void generate(Console& console, Files& files, const Clock& clock, Calendar calen
   checkClock(date);
   if (calendarKind == Calendar::Table) checkYear(date);
   const HolidayEntry* holiday = calendar.findHoliday(date);
-  if (holiday) writeDayBulletins(files, dayBulletin(*holiday, std::stoi(date.substr(6))), settings);
+  if (holiday) writeDayBulletins(files, holiday->bulletin(std::stoi(date.substr(6))), settings);
   finishRun(console, files, clock, settings, holiday, packs.countdown && !holiday ? countdownLine(calendar, date) : "");
 }
 
@@ -96,6 +79,10 @@ int runGenerator(Console& console, Files& files, const Clock& clock, std::ostrea
     diagnostics << "JUBL: " << failure.what() << '\n';
     return errorLog.handleFailure(failure.errorKind);
   } catch (const FileError& failure) {
+    diagnostics << "JUBL: " << failure.what() << '\n';
+    return errorLog.handleFailure(FailureKind::RunTime);
+  } catch (const PackError& failure) {
+    // From loading the packs, or from a pack holiday's art, drawn on its day only.
     diagnostics << "JUBL: " << failure.what() << '\n';
     return errorLog.handleFailure(FailureKind::RunTime);
   }

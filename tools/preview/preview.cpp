@@ -23,17 +23,10 @@ namespace {
 constexpr int wrongArgument = 2;
 constexpr int failed = 1;
 
-// The command's packs with the built-in holidays; nullopt after the cause of a
-// bad pack.
-std::optional<PreviewHolidays> previewHolidays(const PreviewCommand& command, std::ostream& err) {
-  try {
-    HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles);
-    return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays), packs.countdown,
-                           std::move(packs.holidays)};
-  } catch (const PackError& error) {
-    err << "jubl-preview: " << error.what() << "\n";
-    return std::nullopt;
-  }
+// The command's packs with the built-in holidays.
+PreviewHolidays previewHolidays(const PreviewCommand& command) {
+  HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles);
+  return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays), packs.countdown, std::move(packs.holidays)};
 }
 
 std::string_view holidayName(const HolidayEntry* holiday) {
@@ -153,14 +146,13 @@ int checkCommand(const PreviewCommand& command, const PreviewHolidays& holidays,
 }
 
 int runCommand(const PreviewCommand& command, const Clock& clock, std::ostream& out, std::ostream& err) {
-  const std::optional<PreviewHolidays> holidays = previewHolidays(command, err);
-  if (!holidays) return failed;
+  const PreviewHolidays holidays = previewHolidays(command);
   switch (command.action) {
-    case PreviewCommand::Action::Write: return writeCommand(command, *holidays, out, err);
-    case PreviewCommand::Action::Show: return showCommand(command, *holidays, err);
-    case PreviewCommand::Action::Picture: return pictureCommand(command, *holidays, out, err);
-    case PreviewCommand::Action::List: return listCommand(command, *holidays, out, err);
-    case PreviewCommand::Action::Check: return checkCommand(command, *holidays, clock, out);
+    case PreviewCommand::Action::Write: return writeCommand(command, holidays, out, err);
+    case PreviewCommand::Action::Show: return showCommand(command, holidays, err);
+    case PreviewCommand::Action::Picture: return pictureCommand(command, holidays, out, err);
+    case PreviewCommand::Action::List: return listCommand(command, holidays, out, err);
+    case PreviewCommand::Action::Check: return checkCommand(command, holidays, clock, out);
   }
   return wrongArgument;
 }

@@ -191,11 +191,6 @@ TEST(PackBulletin, RipLinesFitEightyBytesWithNoFloodFill) {
   EXPECT_EQ(bulletin.ripLines.back().substr(bulletin.ripLines.back().size() - 6), "|#|#|#");
 }
 
-}  // namespace
-}  // namespace jubilaire
-namespace jubilaire {
-namespace {
-
 PackArt wordsArt(std::string words, const LetterStyle* style) {
   return {.name = "Word Day", .headline = "", .words = std::move(words), .style = style};
 }
@@ -280,11 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "the text line is 80 columns wide; at most 79 fit"}),
     [](const testing::TestParamInfo<CauseCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace jubilaire
-namespace jubilaire {
-namespace {
-
 // A colour font's cells keep their own colours on the screen and in the bars,
 // backgrounds drawn first; the plain text has the glyphs alone.
 TEST(PackBulletin, ColourFontCellsShowTheirOwnColours) {
@@ -330,11 +320,6 @@ TEST(PackBulletin, ToiletBlockFontIsShownInAllThreeFormats) {
   EXPECT_EQ(ripBars(ripCommands(bulletin.ripLines)).size(), 1u);
 }
 
-}  // namespace
-}  // namespace jubilaire
-namespace jubilaire {
-namespace {
-
 // ░ a quarter, ▒ a half: cross-hatch and interleave; ▓ nearer solid than half.
 TEST(PackBulletin, ShadesAreFilledInTheirNearestPatterns) {
   const LetterStyle style = theDrawStyle(theDrawFont({{1, {{'A', "\xB0\xB1\xB2", 3, 1}}}}), 0);
@@ -345,11 +330,6 @@ TEST(PackBulletin, ShadesAreFilledInTheirNearestPatterns) {
   EXPECT_EQ(bars[3].pattern, 1);
   EXPECT_EQ(bars[3].x0, bars[2].x1 + 1);
 }
-
-}  // namespace
-}  // namespace jubilaire
-namespace jubilaire {
-namespace {
 
 // As the anniversary's: the ANSI screen frames the art, one blank from its
 // letters, and the plain text has the art alone.
@@ -389,21 +369,27 @@ TEST(PackBulletin, OutlinedArtMustLeaveRoomForItsFrame) {
   EXPECT_NO_THROW(packBulletin(art));
 }
 
-}  // namespace
-}  // namespace jubilaire
-namespace jubilaire {
-namespace {
+// Every letter is one solid column as tall as the font.
+std::string solidFont(int rows) {
+  std::string font = "tlf2a$ " + std::to_string(rows) + " " + std::to_string(rows) + " 4 0 0\n";
+  for (int code = 32; code <= 126; ++code) {
+    for (int row = 0; row < rows; ++row) font += row < rows - 1 ? "█@\n" : "█@@\n";
+  }
+  return font;
+}
+
+// The RIP panel at its fullest: a headline and four text lines under the art.
+PackArt fullPanelArt(const LetterStyle* style) {
+  PackArt art = wordsArt("HI", style);
+  art.headline = "A";
+  art.textLines = {"one", "two", "three", "four"};
+  return art;
+}
 
 // Found when the pack is checked, not on the holiday's day.
 TEST(PackBulletin, ArtTallerThanTheRipPanelHoldsIsRefusedBeforeDrawing) {
-  std::string font = "tlf2a$ 17 17 4 0 0\n";
-  for (int code = 32; code <= 126; ++code) {
-    for (int row = 0; row < 17; ++row) font += row < 16 ? "█@\n" : "█@@\n";
-  }
-  const LetterStyle style = figletStyle(font);
-  PackArt art = wordsArt("HI", &style);
-  art.headline = "A";
-  art.textLines = {"one", "two", "three", "four"};
+  const LetterStyle style = figletStyle(solidFont(17));
+  const PackArt art = fullPanelArt(&style);
   EXPECT_THROW(checkPackArt(art), PackArtError);
   try {
     packBulletin(art);
@@ -414,22 +400,10 @@ TEST(PackBulletin, ArtTallerThanTheRipPanelHoldsIsRefusedBeforeDrawing) {
 }
 
 TEST(PackBulletin, TheTallestArtThatFitsIsDrawnUnderAHeadlineAndFourTextLines) {
-  std::string font = "tlf2a$ 16 16 4 0 0\n";
-  for (int code = 32; code <= 126; ++code) {
-    for (int row = 0; row < 16; ++row) font += row < 15 ? "█@\n" : "█@@\n";
-  }
-  const LetterStyle style = figletStyle(font);
-  PackArt art = wordsArt("HI", &style);
-  art.headline = "A";
-  art.textLines = {"one", "two", "three", "four"};
-  const HolidayBulletin bulletin = packBulletin(art);
+  const LetterStyle style = figletStyle(solidFont(16));
+  const HolidayBulletin bulletin = packBulletin(fullPanelArt(&style));
   for (const std::string& line : bulletin.ripLines) EXPECT_LE(line.size(), 80u);
 }
-
-}  // namespace
-}  // namespace jubilaire
-namespace jubilaire {
-namespace {
 
 // A FIGlet font may draw a letter that the RIP title's stroke font cannot
 // write; the check finds it as drawing would.

@@ -148,18 +148,16 @@ void putBack(Files& files, int fd, const std::string& kept) {
   if (files.writeAt(fd, kept.data(), kept.size(), 0) == static_cast<ssize_t>(kept.size())) files.fsync(fd);
 }
 
-// A FIFO only for writing, so that one without a reader is refused; a regular
-// file for reading as well where it may be, to put it back after a failure.
-Descriptor openInPlace(Files& files, const WalkedPath& path, const struct stat& old) {
-  constexpr int flags = O_NOFOLLOW | O_NONBLOCK;
-  if (S_ISREG(old.st_mode)) {
+}  // namespace
+
+Descriptor openToWrite(Files& files, const WalkedPath& path, bool regular, int flags) {
+  flags |= O_NOFOLLOW | O_NONBLOCK;
+  if (regular) {
     const int fd = files.openAt(path.directory.get(), path.name.c_str(), O_RDWR | flags, 0);
     if (fd >= 0 || errno != EACCES) return Descriptor(files, fd);
   }
   return Descriptor(files, files.openAt(path.directory.get(), path.name.c_str(), O_WRONLY | flags, 0));
 }
-
-}  // namespace
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -202,7 +200,7 @@ int writeBeside(Files& files, const WalkedPath& path, std::string_view bytes, co
 }
 
 void writeInPlace(Files& files, const WalkedPath& path, std::string_view bytes, const struct stat& old) {
-  Descriptor fd = openInPlace(files, path, old);
+  Descriptor fd = openToWrite(files, path, S_ISREG(old.st_mode), 0);
   if (!fd.valid()) throw writeOpenFailure(path, errno, S_ISFIFO(old.st_mode));
   struct stat st;
   if (files.fstat(fd.get(), st) != 0) throw path.failure(errno);

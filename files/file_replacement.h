@@ -47,6 +47,11 @@ std::string readOpenFile(Files& files, const WalkedPath& path, int fd);
 // Opens the file at the path for reading, without blocking on a FIFO.
 Descriptor openForReading(Files& files, const WalkedPath& path);
 
+// Opens the file at the path to write, with `flags` besides, without blocking on
+// a FIFO or following a link. A FIFO only for writing, so that one without a
+// reader is refused; a regular file for reading as well where it may be.
+Descriptor openToWrite(Files& files, const WalkedPath& path, bool regular, int flags);
+
 // Whether two looks at entries saw the same file.
 bool sameFile(const struct stat& a, const struct stat& b);
 

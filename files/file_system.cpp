@@ -125,11 +125,7 @@ Descriptor openForAppend(Files& files, const WalkedPath& path, const struct stat
     }
     if (errno != EEXIST) return made;
   }
-  if (!existing || S_ISREG(existing->st_mode)) {
-    const int fd = files.openAt(directory, name, O_RDWR | flags, 0);
-    if (fd >= 0 || errno != EACCES) return Descriptor(files, fd);
-  }
-  return Descriptor(files, files.openAt(directory, name, O_WRONLY | flags, 0));
+  return openToWrite(files, path, !existing || S_ISREG(existing->st_mode), O_APPEND);
 }
 
 bool endsInsideALine(Files& files, int fd, const struct stat& st) {

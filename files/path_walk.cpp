@@ -54,8 +54,6 @@ Descriptor openDirectory(Files& files, int directory, const char* name, bool& by
   return Descriptor(files, files.openAt(directory, name, O_PATH | O_DIRECTORY | O_NOFOLLOW, 0));
 }
 
-bool trustedOwner(uid_t owner) { return owner == geteuid() || owner == 0; }
-
 bool linkMayBeFollowed(const struct stat& link, const struct stat& directory) {
   const bool stickyOfLinkOwner = (directory.st_mode & S_ISVTX) != 0 && directory.st_uid == link.st_uid;
   return directoryIsPrivate(directory) || stickyOfLinkOwner;
@@ -189,6 +187,8 @@ WalkedPath walkPath(Files& files, std::string_view dosPath) {
   if (!split) throw fileError(dosPath, "a file name cannot hold a NUL byte");
   return Walk(files, *split).finish(dosPath);
 }
+
+bool trustedOwner(uid_t owner) { return owner == geteuid() || owner == 0; }
 
 bool directoryIsPrivate(const struct stat& directory) {
   return trustedOwner(directory.st_uid) && (directory.st_mode & (S_IWGRP | S_IWOTH)) == 0;

@@ -41,6 +41,9 @@ struct WalkedPath {
 // Throws FileError only for a path that no file name can hold.
 WalkedPath walkPath(Files& files, std::string_view dosPath);
 
+// Whether the owner is the running user or root.
+bool trustedOwner(uid_t owner);
+
 // Whether no user but the running one or root can add a name to the directory.
 bool directoryIsPrivate(const struct stat& directory);
 

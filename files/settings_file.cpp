@@ -40,7 +40,7 @@ std::string readOwnFile(Files& files, std::string_view dosPath) {
   const Descriptor fd = openForReading(files, path);
   struct stat file;
   if (files.fstat(fd.get(), file) != 0) throw path.failure(errno);
-  if (file.st_uid != geteuid() && file.st_uid != 0)
+  if (!trustedOwner(file.st_uid))
     throw path.failure("it belongs to another user; it must be the running user's or root's");
   checkNoOneElseCanAim(files, path, fd.get());
   return readOpenFile(files, path, fd.get());

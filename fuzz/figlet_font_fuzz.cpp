@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "figlet_font.h"
 #include "font_fuzz_checks.h"
-#include "pack_bulletin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
     jubilaire::checkReadStyle(jubilaire::figletStyle(bytes));
-  } catch (const jubilaire::PackArtError&) {
+  } catch (const jubilaire::ArtError&) {
   }
   return 0;
 }

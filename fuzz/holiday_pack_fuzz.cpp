@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calendar.h"
 #include "file_error.h"
+#include "holiday_calendar.h"
 #include "holiday_pack.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "font_fuzz_checks.h"
-#include "pack_bulletin.h"
+#include "thedraw_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
     jubilaire::checkReadStyle(jubilaire::theDrawStyle(bytes, data[0] % 4));
-  } catch (const jubilaire::PackArtError&) {
+  } catch (const jubilaire::ArtError&) {
   }
   return 0;
 }

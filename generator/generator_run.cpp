@@ -4,11 +4,11 @@
 #include <string>
 
 #include "bulletin_writer.h"
-#include "calendar.h"
 #include "countdown.h"
 #include "cp437.h"
 #include "error_log.h"
 #include "file_system.h"
+#include "holiday_calendar.h"
 #include "holiday_pack.h"
 #include "settings.h"
 #include "startup_screen.h"

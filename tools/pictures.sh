@@ -7,7 +7,7 @@
 #   (by default the default preset's jubl-preview, and docs/pictures)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-preview=${1:-$top/build/tools/preview/jubl-preview}
+preview=${1:-$top/build/preview/jubl-preview}
 dir=${2:-$top/docs/pictures}
 year=2020
 

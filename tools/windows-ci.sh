@@ -61,7 +61,7 @@ build_googletest() {
 # No DLL to ship: the programs need only what every Windows has.
 check_static() {
   local program dll
-  for program in build-mingw/generator/JUBL.EXE build-mingw/config/JUBLCFG.EXE build-mingw/tools/preview/JUBL-PREVIEW.EXE; do
+  for program in build-mingw/generator/JUBL.EXE build-mingw/config/JUBLCFG.EXE build-mingw/preview/JUBL-PREVIEW.EXE; do
     for dll in $(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p'); do
       [[ "$dll" =~ ^(KERNEL32|msvcrt|USER32|ADVAPI32)\.dll$ ]] || fail "$program needs $dll"
     done
@@ -86,10 +86,10 @@ start_wine() {
 
 linux_jubl=$root/build/generator/JUBL
 linux_jublcfg=$root/build/config/JUBLCFG
-linux_preview=$root/build/tools/preview/jubl-preview
+linux_preview=$root/build/preview/jubl-preview
 windows_jubl=$root/build-mingw/generator/JUBL.EXE
 windows_jublcfg=$root/build-mingw/config/JUBLCFG.EXE
-windows_preview=$root/build-mingw/tools/preview/JUBL-PREVIEW.EXE
+windows_preview=$root/build-mingw/preview/JUBL-PREVIEW.EXE
 
 # Both trees, every file byte for byte. Standard output, standard error and the
 # screen written as text end each line with CR LF on Windows: that is checked,

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-mingw}
 out=${2:-$build}
 
-programs=("$build/generator/JUBL.EXE" "$build/config/JUBLCFG.EXE" "$build/tools/preview/JUBL-PREVIEW.EXE")
+programs=("$build/generator/JUBL.EXE" "$build/config/JUBLCFG.EXE" "$build/preview/JUBL-PREVIEW.EXE")
 # The licence texts of what the toolchain links in, as Debian ships them.
 runtime_notices=(/usr/share/doc/mingw-w64-x86-64-dev/copyright /usr/share/doc/g++-mingw-w64-x86-64-posix/copyright)
 

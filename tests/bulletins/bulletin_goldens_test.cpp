@@ -1,15 +1,17 @@
 #include "ansi_screen.h"
 #include "bulletin_writer.h"
-#include "calendar.h"
 #include "colors.h"
 #include "countdown.h"
 #include "cp437.h"
+#include "figlet_font.h"
 #include "file_system.h"
 #include "font_fixtures.h"
+#include "holiday_calendar.h"
 #include "holiday_pack.h"
 #include "holiday_table.h"
 #include "pack_bulletin.h"
 #include "scratch_directory.h"
+#include "thedraw_font.h"
 
 #include <gtest/gtest.h>
 

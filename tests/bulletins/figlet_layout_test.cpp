@@ -1,3 +1,4 @@
+#include "figlet_font.h"
 #include "pack_bulletin.h"
 
 #include "ansi_screen.h"

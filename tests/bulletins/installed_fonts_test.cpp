@@ -1,3 +1,4 @@
+#include "figlet_font.h"
 #include "pack_bulletin.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(InstalledFonts, EveryOneIsReadOrRefusedWithACause) {
       ++read;
       for (const auto& [letter, rows] : style.glyphs) ASSERT_EQ(rows.size(), style.rowCount) << entry.path();
       packBulletin(holidayArt(style, "Joy 26!"));
-    } catch (const PackArtError&) {
+    } catch (const ArtError&) {
     }
   }
   EXPECT_GT(read, 10);
@@ -104,7 +105,7 @@ TEST(InstalledFonts, WidthIsMeasuredLaidOut) {
   try {
     packBulletin(holidayArt(standard, "Happy Holidays to all"));
     ADD_FAILURE() << "the art fits";
-  } catch (const PackArtError& error) {
+  } catch (const ArtError& error) {
     EXPECT_STREQ(error.what(), "the art \"Happy Holidays to all\" is 94 columns wide in the font; at most 79 fit");
   }
 }

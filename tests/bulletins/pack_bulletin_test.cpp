@@ -1,4 +1,6 @@
 #include "pack_bulletin.h"
+#include "figlet_font.h"
+#include "thedraw_font.h"
 
 #include "ansi_screen.h"
 #include "colors.h"
@@ -239,7 +241,7 @@ TEST_P(PackArtCause, IsThrownWithItsText) {
   try {
     packBulletin(GetParam().art);
     FAIL() << "drawn";
-  } catch (const PackArtError& e) {
+  } catch (const ArtError& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().cause);
   }
 }
@@ -364,7 +366,7 @@ TEST(PackBulletin, OutlineFramesTheArtInBothFormats) {
 TEST(PackBulletin, OutlinedArtMustLeaveRoomForItsFrame) {
   PackArt art = wordsArt("NORTHGABLE BBS", &heavyStyle());
   art.outlineColour = blue;
-  EXPECT_THROW(packBulletin(art), PackArtError);
+  EXPECT_THROW(packBulletin(art), ArtError);
   art.outlineColour = -1;
   EXPECT_NO_THROW(packBulletin(art));
 }
@@ -390,11 +392,11 @@ PackArt fullPanelArt(const LetterStyle* style) {
 TEST(PackBulletin, ArtTallerThanTheRipPanelHoldsIsRefusedBeforeDrawing) {
   const LetterStyle style = figletStyle(solidFont(17));
   const PackArt art = fullPanelArt(&style);
-  EXPECT_THROW(checkPackArt(art), PackArtError);
+  EXPECT_THROW(checkPackArt(art), ArtError);
   try {
     packBulletin(art);
     FAIL() << "drawn";
-  } catch (const PackArtError& e) {
+  } catch (const ArtError& e) {
     EXPECT_EQ(std::string(e.what()), "the font is 17 rows tall; at most 16 fit the RIP screen");
   }
 }
@@ -416,7 +418,7 @@ TEST(PackBulletin, StrokeTitleWordsCodePage437CannotShowAreFoundByTheCheck) {
     try {
       step();
       FAIL() << "passed";
-    } catch (const PackArtError& e) {
+    } catch (const ArtError& e) {
       EXPECT_EQ(std::string(e.what()), cause);
     }
   }

@@ -13,8 +13,8 @@
 
 #include "all_bulletins.h"
 #include "bulletin_writer.h"
-#include "calendar.h"
 #include "cp437.h"
+#include "holiday_calendar.h"
 #include "scratch_files.h"
 #include "screen_text.h"
 

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "ansi_interpreter.h"
-#include "calendar.h"
 #include "console.h"
 #include "editor_run.h"
 #include "editor_screens.h"
+#include "holiday_calendar.h"
 #include "holiday_table.h"
 #include "scripted_console.h"
 #include "startup_screen.h"

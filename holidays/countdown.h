@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar.h"
+#include "holiday_calendar.h"
 
 namespace jubilaire {
 

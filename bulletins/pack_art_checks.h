@@ -16,7 +16,7 @@ inline constexpr int packLastColumn = 79;
 // "the heavy style", "the font": how causes name a style.
 std::string styleLabel(const LetterStyle& style);
 
-// Each throws PackArtError naming what the bulletins cannot hold.
+// Each throws ArtError naming what the bulletins cannot hold.
 
 // A text (`what` names it) that is not UTF-8, has a character code page 437
 // cannot show (a control character among them) or is wider than the screen.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -8,25 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "calendar.h"
 #include "holiday_table.h"
 
 namespace jubilaire {
-
-// One year of the built-in movable holidays as month-days "MM-DD", one column
-// per holiday (HolidayEntry::tableColumn).
-struct MovableHolidayYear {
-  std::string_view year;
-  std::array<std::string_view, 5> monthDays;
-};
-
-extern const std::array<MovableHolidayYear, 27> movableHolidayTable;
-
-// Where the built-in movable holidays come from: the table alone, which ends
-// with 2020, or the table in its years and the holidays' rules in every other.
-enum class Calendar { Table, Rules };
-
-// The calendar of "table" or "rules", as the programs' --calendar names it.
-std::optional<Calendar> calendarNamed(std::string_view name);
 
 // The built-in holidays and the packs' in one table: pack holidays first, in
 // the order given, then the built-in ones. A key belongs to its first entry,
@@ -55,10 +39,5 @@ const HolidayEntry* findHoliday(std::string_view dateString, Calendar calendar =
 
 // Every date of movableHolidayTable as "MM-DD-YYYY", with its holiday's key.
 std::vector<std::pair<std::string, std::string>> movableHolidayDates();
-
-// A day as "MM-DD-YYYY", the year zero-padded to four digits (more from 10000 on),
-// and back; nullopt for any other text.
-std::string dateStringOf(std::chrono::sys_days day);
-std::optional<std::chrono::sys_days> dayOfDateString(std::string_view dateString);
 
 }  // namespace jubilaire

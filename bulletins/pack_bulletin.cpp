@@ -59,10 +59,10 @@ struct ChosenArt {
 ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   const std::string shown = drawnWords(style, words);
   if (const auto lacked = lackedLetter(style, shown)) {
-    throw PackArtError("the " + styleLabel(style) + " has no '" + utf8Text(*lacked) + "'");
+    throw ArtError("the " + styleLabel(style) + " has no '" + utf8Text(*lacked) + "'");
   }
   if (static_cast<int>(style.rowCount) > mostRipArtRows()) {
-    throw PackArtError("the " + styleLabel(style) + " is " + std::to_string(style.rowCount) + " rows tall; at most " +
+    throw ArtError("the " + styleLabel(style) + " is " + std::to_string(style.rowCount) + " rows tall; at most " +
                        std::to_string(mostRipArtRows()) + " fit the RIP screen");
   }
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
@@ -70,7 +70,7 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   if (std::ranges::find(autoStyles, &style) == std::end(autoStyles)) checkCells(style, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > widest) {
-    throw PackArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
+    throw ArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
                        " columns wide in the " + styleLabel(style) + "; at most " + std::to_string(widest) + " fit");
   }
   return {&style, shown, artWidth};
@@ -84,11 +84,11 @@ ChosenArt chosenArt(const PackArt& art) {
   for (const LetterStyle* style : autoStyles) {
     try {
       return drawn(*style, art.words, widest);
-    } catch (const PackArtError&) {
+    } catch (const ArtError&) {
       if (style == autoStyles[std::size(autoStyles) - 1]) throw;
     }
   }
-  throw PackArtError("no style draws the art");
+  throw ArtError("no style draws the art");
 }
 
 // One row's colours per art row: the given row colours (the last one again

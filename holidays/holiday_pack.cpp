@@ -6,10 +6,12 @@
 #include <set>
 
 #include "colors.h"
+#include "figlet_font.h"
 #include "file_system.h"
 #include "pack_bulletin.h"
 #include "pack_fields.h"
 #include "pack_text.h"
+#include "thedraw_font.h"
 
 namespace jubilaire {
 
@@ -41,7 +43,7 @@ struct CheckedArt {
 HolidayBulletin drawnOnItsDay(const CheckedArt& art) {
   try {
     return packBulletin(art.art);
-  } catch (const PackArtError& error) {
+  } catch (const ArtError& error) {
     throw PackError(art.art.name + ": " + error.what());
   }
 }
@@ -103,7 +105,7 @@ class PackReader {
       try {
         font =
             std::make_shared<const LetterStyle>(isTheDrawFont(name) ? theDrawStyle(bytes, index) : figletStyle(bytes));
-      } catch (const PackArtError& error) {
+      } catch (const ArtError& error) {
         fields_.fail(*file, entry, "font '" + name + "': " + error.what());
       }
       return font.get();
@@ -118,7 +120,7 @@ class PackReader {
   CheckedArt checked(const toml::table& table, std::string_view entry, CheckedArt art) const {
     try {
       checkPackArt(art.art);
-    } catch (const PackArtError& error) {
+    } catch (const ArtError& error) {
       const toml::node* words = table.get("words");
       fields_.fail(words ? *words : table, entry, error.what());
     }

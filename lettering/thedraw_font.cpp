@@ -1,6 +1,8 @@
+#include "thedraw_font.h"
+
+#include "art_error.h"
 #include "colors.h"
 #include "cp437.h"
-#include "pack_bulletin.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +32,7 @@ enum class FontType : std::uint8_t { Outline = 0, Block = 1, Colour = 2 };
 constexpr std::string_view outlinePieces[] = {"─", "─", "│", "│", "┌", "┌", "┐", "┐", "└",
                                               "└", "┘", "┘", "┤", "├", " ", "┴", "┬"};
 
-[[noreturn]] void malformed(const std::string& what) { throw PackArtError("the TheDraw font file " + what); }
+[[noreturn]] void malformed(const std::string& what) { throw ArtError("the TheDraw font file " + what); }
 
 unsigned byteAt(std::string_view bytes, std::size_t at) {
   if (at >= bytes.size()) malformed("is cut short");
@@ -50,7 +52,7 @@ struct Font {
 // follows the last font without a font mark is no font.
 Font fontAt(std::string_view bytes, int index) {
   if (!bytes.starts_with(magic)) {
-    throw PackArtError("the file is not a TheDraw font: it does not start with \"TheDraw FONTS file\"");
+    throw ArtError("the file is not a TheDraw font: it does not start with \"TheDraw FONTS file\"");
   }
   std::size_t start = magic.size();
   for (int font = 0;; ++font) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 
 namespace jubilaire {
 
@@ -15,12 +14,6 @@ std::optional<int> digits(std::string_view text) {
   int value = 0;
   for (const char c : text) value = value * 10 + (c - '0');
   return value;
-}
-
-const MovableHolidayYear* tableYear(int year) {
-  const std::string text = std::to_string(year);
-  const auto found = std::ranges::find(movableHolidayTable, text, &MovableHolidayYear::year);
-  return found == movableHolidayTable.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -82,62 +75,11 @@ std::optional<sys_days> dayOfDateString(std::string_view text) {
   return date.ok() ? std::optional(sys_days{date}) : std::nullopt;
 }
 
-HolidayCalendar::HolidayCalendar(Calendar calendar, const std::vector<HolidayEntry>& packHolidays)
-    : calendar_(calendar) {
-  std::set<std::string> taken;
-  for (const auto* table : {&packHolidays, &builtInHolidays()})
-    for (const HolidayEntry& holiday : *table)
-      if (taken.insert(holiday.key).second && holiday.on) holidays_.push_back(holiday);
-}
-
-// The table's date in its years, where the holiday has one; the rule elsewhere,
-// and for the built-in movable holidays only when the rules are asked for.
-std::optional<sys_days> HolidayCalendar::firstDayIn(const HolidayEntry& holiday, int year) const {
-  if (year < holiday.fromYear || year > holiday.untilYear) return std::nullopt;
-  if (holiday.tableColumn != HolidayEntry::noTableColumn) {
-    if (const MovableHolidayYear* row = tableYear(year))
-      return dayOfDateString(std::string(row->monthDays[holiday.tableColumn]) + "-" + std::string(row->year));
-    if (calendar_ == Calendar::Table) return std::nullopt;
-  }
-  return dateIn(holiday.rule, year);
-}
-
-// A holiday of one year may reach into the next (Season's Greetings of three
-// days, an observed date), or, observed, back into the one before.
-std::vector<const HolidayEntry*> HolidayCalendar::holidaysOn(std::string_view dateString) const {
-  std::vector<const HolidayEntry*> found;
-  const std::optional<sys_days> day = dayOfDateString(dateString);
-  if (!day) return found;
-  const int year = static_cast<int>(year_month_day{*day}.year());
-  for (const HolidayEntry& holiday : holidays_) {
-    for (int y = year - 1; y <= year + 1; ++y) {
-      const std::optional<sys_days> first = firstDayIn(holiday, y);
-      if (first && *day >= *first && *day < *first + days{holiday.days}) {
-        found.push_back(&holiday);
-        break;
-      }
-    }
-  }
-  return found;
-}
-
-const HolidayEntry* HolidayCalendar::findHoliday(std::string_view dateString) const {
-  const std::vector<const HolidayEntry*> found = holidaysOn(dateString);
-  return found.empty() ? nullptr : found.front();
-}
-
-const HolidayEntry* findHoliday(std::string_view dateString, Calendar calendar) {
-  static const HolidayCalendar table(Calendar::Table), rules(Calendar::Rules);
-  return (calendar == Calendar::Table ? table : rules).findHoliday(dateString);
-}
-
-std::vector<std::pair<std::string, std::string>> movableHolidayDates() {
-  std::vector<std::pair<std::string, std::string>> dates;
-  for (const MovableHolidayYear& row : movableHolidayTable)
-    for (const HolidayEntry& holiday : builtInHolidays())
-      if (holiday.tableColumn != HolidayEntry::noTableColumn)
-        dates.emplace_back(std::string(row.monthDays[holiday.tableColumn]) + "-" + std::string(row.year), holiday.key);
-  return dates;
+std::optional<sys_days> movableTableDay(int column, int year) {
+  const std::string text = std::to_string(year);
+  const auto row = std::ranges::find(movableHolidayTable, text, &MovableHolidayYear::year);
+  if (row == movableHolidayTable.end()) return std::nullopt;
+  return dayOfDateString(std::string(row->monthDays[column]) + "-" + text);
 }
 
 }  // namespace jubilaire

@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "holiday_calendar.h"
 #include "holiday_rules.h"
 
 #include <gtest/gtest.h>

@@ -181,7 +181,7 @@ std::vector<std::string> packRipLines(const PackRipContent& content) {
   }
   const int bottom = std::max(panelBottom, y + gap);
   if (bottom > lowestPanelBottom) {
-    throw PackArtError("the art and its texts are " + std::to_string(bottom - panelTop) +
+    throw ArtError("the art and its texts are " + std::to_string(bottom - panelTop) +
                        " pixels tall; the RIP screen holds " + std::to_string(lowestPanelBottom - panelTop));
   }
   std::vector<std::string> commands = frameCommands(bottom);

@@ -1,4 +1,6 @@
-#include "pack_bulletin.h"
+#include "figlet_font.h"
+#include "art_error.h"
+#include "thedraw_font.h"
 
 #include "colors.h"
 #include "font_fixtures.h"
@@ -82,7 +84,7 @@ TEST_P(BadFontFile, IsRefusedWithItsCause) {
       theDrawStyle(c.bytes, c.fontIndex);
     }
     FAIL() << "read";
-  } catch (const PackArtError& e) {
+  } catch (const ArtError& e) {
     EXPECT_EQ(std::string(e.what()), c.cause);
   }
 }

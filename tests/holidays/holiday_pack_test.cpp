@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "calendar.h"
+#include "holiday_calendar.h"
 #include "countdown.h"
 #include "file_error.h"
 

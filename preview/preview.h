@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar.h"
+#include "holiday_calendar.h"
 #include "clock.h"
 #include "file_system.h"
 #include "settings.h"

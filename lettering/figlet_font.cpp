@@ -1,5 +1,7 @@
+#include "figlet_font.h"
+
+#include "art_error.h"
 #include "cp437.h"
-#include "pack_bulletin.h"
 #include "utf8_cells.h"
 
 #include <algorithm>
@@ -75,15 +77,15 @@ void setLayout(Header& header, int oldLayout, std::optional<int> fullLayout) {
   }
 }
 
-[[noreturn]] void malformed(const std::string& what) { throw PackArtError("the FIGlet font " + what); }
+[[noreturn]] void malformed(const std::string& what) { throw ArtError("the FIGlet font " + what); }
 
 // "flf2a" or "tlf2a", the hard blank, then height, baseline, longest line,
 // old layout and the number of comment lines; then perhaps the print
 // direction and the full layout.
 Header headerOf(std::string_view line) {
-  if (line.starts_with("PK\x03\x04")) throw PackArtError("the FIGlet font is compressed as a zip file: unzip it first");
+  if (line.starts_with("PK\x03\x04")) throw ArtError("the FIGlet font is compressed as a zip file: unzip it first");
   if (!line.starts_with("flf2a") && !line.starts_with("tlf2a")) {
-    throw PackArtError("the file is not a FIGlet font: it does not start with flf2a or tlf2a");
+    throw ArtError("the file is not a FIGlet font: it does not start with flf2a or tlf2a");
   }
   if (line.size() < 6) malformed("header has no hard blank");
   Header header{line.starts_with("tlf2a"), {}, 0, 0, HorizontalLayout::FullWidth, 0};

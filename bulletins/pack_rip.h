@@ -29,7 +29,7 @@ struct PackRipContent {
 bool drawnAsBars(const std::string& character);
 
 // The RIP lines: the panel, grown to hold the art, the headline, the title and
-// the text lines, and the three end marks. Throws PackArtError when the art is
+// the text lines, and the three end marks. Throws ArtError when the art is
 // too tall for the RIP screen (never for art of at most `mostRipArtRows`).
 std::vector<std::string> packRipLines(const PackRipContent& content);
 

@@ -32,7 +32,7 @@ bool validUtf8(std::string_view text) {
 
 void checkColour(int colour) {
   if (colour < black || colour > white) {
-    throw PackArtError("colour " + std::to_string(colour) + " is not one of the PC colours 0 to 15");
+    throw ArtError("colour " + std::to_string(colour) + " is not one of the PC colours 0 to 15");
   }
 }
 
@@ -42,17 +42,17 @@ std::string styleLabel(const LetterStyle& style) { return style.name.empty() ? "
 
 void checkText(std::string_view what, const std::string& text) {
   if (!validUtf8(text) || !std::ranges::all_of(lettersOf(text), showable)) {
-    throw PackArtError("the " + std::string(what) + " \"" + text + "\" has a character that code page 437 cannot show");
+    throw ArtError("the " + std::string(what) + " \"" + text + "\" has a character that code page 437 cannot show");
   }
   if (width(text) > packLastColumn) {
-    throw PackArtError("the " + std::string(what) + " is " + std::to_string(width(text)) + " columns wide; at most " +
+    throw ArtError("the " + std::string(what) + " is " + std::to_string(width(text)) + " columns wide; at most " +
                        std::to_string(packLastColumn) + " fit");
   }
 }
 
 void checkTexts(const PackArt& art) {
   checkText("headline", art.headline);
-  if (art.textLines.size() > 4) throw PackArtError("at most four text lines stand under the art");
+  if (art.textLines.size() > 4) throw ArtError("at most four text lines stand under the art");
   for (const std::string& line : art.textLines) checkText("text line", line);
   for (const std::vector<int>* colours : {&art.rowColours, &art.letterColours}) {
     std::ranges::for_each(*colours, checkColour);
@@ -64,10 +64,10 @@ void checkTexts(const PackArt& art) {
 
 void checkCells(const LetterStyle& style, const std::vector<std::string>& rows) {
   for (const std::string& row : rows) {
-    if (!validUtf8(row)) throw PackArtError("the " + styleLabel(style) + " draws with bytes that are not UTF-8");
+    if (!validUtf8(row)) throw ArtError("the " + styleLabel(style) + " draws with bytes that are not UTF-8");
     for (const Letter c : lettersOf(row)) {
       if (!showable(c)) {
-        throw PackArtError("the " + styleLabel(style) + " draws with '" + utf8Text(c) +
+        throw ArtError("the " + styleLabel(style) + " draws with '" + utf8Text(c) +
                            "', which code page 437 cannot show");
       }
     }

@@ -44,7 +44,7 @@ unsigned wordAt(std::string_view bytes, std::size_t at) { return byteAt(bytes, a
 struct Font {
   std::size_t start;
   FontType type;
-  int spacing;
+  int spacing;  // blank columns between letters: the byte, 01h to 29h, less one
   std::string_view data;
 };
 

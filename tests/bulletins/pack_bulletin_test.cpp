@@ -299,6 +299,39 @@ TEST(PackBulletin, ColourFontCellsShowTheirOwnColours) {
   EXPECT_EQ(pixelColour(bars, left + 4, 11 + 14 + 10), lightGrey);
 }
 
+// Blank cells show the background their attribute gives, after a cell on a
+// colour too, and the gaps between letters and words are black.
+TEST(PackBulletin, ColourFontBlankCellsShowTheirOwnAttributes) {
+  struct Cell {
+    const char* character;
+    int colour;
+    int background;
+  };
+  // A: red block, blank on black, blank on blue; B: blank on black, yellow on
+  // blue, blank on red; each glyph ends on a colour, so the gaps follow one.
+  const std::vector<Cell> a{{"█", lightRed, black}, {" ", lightGrey, black}, {" ", lightGrey, blue}};
+  const std::vector<Cell> b{{" ", lightGrey, black}, {"▄", yellow, blue}, {" ", lightGrey, red}};
+  const LetterStyle style =
+      theDrawStyle(theDrawFont({{2, {{'A', "\xDB\x0C \x07 \x17", 3, 1}, {'B', " \x07\xDC\x1E \x47", 3, 1}}}}), 0);
+  std::vector<Cell> expected;
+  for (const std::vector<Cell>* glyph : {&a, &b, static_cast<const std::vector<Cell>*>(nullptr), &b, &a}) {
+    const std::size_t gap = glyph == nullptr ? static_cast<std::size_t>(style.wordGap - style.letterGap)
+                                             : static_cast<std::size_t>(expected.empty() ? 0 : style.letterGap);
+    expected.insert(expected.end(), gap, Cell{" ", lightGrey, black});
+    if (glyph != nullptr) expected.insert(expected.end(), glyph->begin(), glyph->end());
+  }
+  const AnsiScreen screen(packBulletin(wordsArt("AB BA", &style)).ansiLines);
+  const int left = 1 + (79 - static_cast<int>(expected.size())) / 2;
+  for (int column = 1; column <= AnsiScreen::columns; ++column) {
+    const auto at = static_cast<std::size_t>(column - left);
+    const Cell want = column >= left && at < expected.size() ? expected[at] : Cell{" ", lightGrey, black};
+    const AnsiScreen::Cell shown = screen.cell(1, column);
+    EXPECT_EQ(shown.character, want.character) << column;
+    EXPECT_EQ(shown.background, want.background) << column;
+    if (shown.character != " ") EXPECT_EQ(shown.foreground, want.colour) << column;
+  }
+}
+
 // FIGlet letters of lines and slashes are no blocks: the RIP title is the
 // words in a stroke font, and no bar but the panel's is drawn.
 TEST(PackBulletin, NonBlockFontDrawsItsRipTitleInAStrokeFont) {

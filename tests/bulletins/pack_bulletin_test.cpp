@@ -209,6 +209,25 @@ TEST(PackBulletin, SmallLettersAreDrawnAsCapitalsWhereTheStyleHasOnlyThose) {
             packBulletin(wordsArt("JOYEUX NOËL", &threeRowStyle())).asciiLines);
 }
 
+// A block font of capitals but a small b: a letter it lacks is drawn in the
+// other case, and only a letter it has in neither case is a cause.
+const LetterStyle& capitalsFont() {
+  static const LetterStyle style =
+      theDrawStyle(theDrawFont({{1, {{'A', "\xDB\xDF", 2, 1}, {'N', "\xDC\xDB", 2, 1}, {'b', "\xDE", 1, 1}}}}), 0);
+  return style;
+}
+
+TEST(PackBulletin, LettersAFontLacksAreDrawnInTheirOtherCase) {
+  EXPECT_EQ(packBulletin(wordsArt("Anna B", &capitalsFont())).asciiLines,
+            packBulletin(wordsArt("ANNA b", &capitalsFont())).asciiLines);
+}
+
+// A block font whose A draws with the control byte 16h.
+const LetterStyle& controlByteFont() {
+  static const LetterStyle style = theDrawStyle(theDrawFont({{1, {{'A', "\xDB\x16", 2, 1}}}}), 0);
+  return style;
+}
+
 // A text of pipes and backslashes needs escapes, so its command outgrows a
 // line and runs on over a continuation backslash.
 TEST(PackBulletin, RipTextRunsOnOverContinuationsAndReadsWhole) {
@@ -267,6 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "the art \"HAPPY FAMILY DAY TO ALL OF YOU\" is 129 columns wide in the three-row style; at most 79 "
                   "fit"},
         CauseCase{"LackedCharacter", wordsArt("A+B", &fourRowStyle()), "the four-row style has no '+'"},
+        CauseCase{"LackedInEitherCase", wordsArt("Anne", &capitalsFont()), "the font has no 'e'"},
+        CauseCase{"ControlByteDrawn", wordsArt("aa", &controlByteFont()),
+                  "the font draws 'A' with the control byte 16h, which terminals do not show as '▬': draw the "
+                  "letter with another character or choose another font"},
         CauseCase{"HeadlineOutsideCodePage437", withHeadline("Żółw"),
                   "the headline \"Żółw\" has a character that code page 437 cannot show"},
         CauseCase{"ControlInTextLine", withTextLine("a\033[2Jb"),

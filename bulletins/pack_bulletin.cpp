@@ -109,12 +109,19 @@ std::vector<std::vector<int>> artColours(const PackArt& art, std::size_t rowCoun
 
 int centredColumn(int cells) { return 1 + (packLastColumn - cells) / 2; }
 
+// The art's first column: centred, but a right-to-left font's art ends at the
+// last column, inside its outline, as figlet sets it against the right edge.
+int artColumn(const PackArt& art, const ChosenArt& chosen) {
+  if (!chosen.style->figlet || !chosen.style->figlet->rightToLeft) return centredColumn(chosen.width);
+  return packLastColumn - (outlined(art) ? outlineMargin : 0) - chosen.width + 1;
+}
+
 Art artOf(const PackArt& art, const ChosenArt& chosen, int row) {
   return {.style = chosen.style,
           .words = chosen.words,
           .wordGap = chosen.style->wordGap,
           .row = row,
-          .column = centredColumn(chosen.width),
+          .column = artColumn(art, chosen),
           .colours = artColours(art, chosen.style->rowCount)};
 }
 
@@ -170,7 +177,7 @@ bool drawnInBlocks(const ChosenArt& chosen) {
 std::vector<std::vector<ArtCell>> artCells(const PackArt& art, const ChosenArt& chosen) {
   const BulletinDescription artOnly{
       .name = art.name, .layout = Layout::RowPerLine, .pieces = {}, .art = {artOf(art, chosen, 1)}};
-  const int left = centredColumn(chosen.width);
+  const int left = artColumn(art, chosen);
   std::vector<std::vector<ArtCell>> cells(chosen.style->rowCount,
                                           std::vector<ArtCell>(static_cast<std::size_t>(chosen.width), {" ", 0, 0}));
   for (const LaidRow& row : laidOutRows(artOnly, TextFormat::Ansi)) {

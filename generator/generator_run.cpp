@@ -48,11 +48,11 @@ void finishRun(Console& console, Files& files, const Clock& clock, const Setting
 }
 
 void generate(Console& console, Files& files, const Clock& clock, Calendar calendarKind,
-              const std::vector<std::string>& holidayFiles) {
+              const std::vector<std::string>& holidayFiles, const std::string& region) {
   const Settings settings = loadSettings(files);
   // A bad pack stops the run before the start-up box, as bad settings do.
   const HolidayPacks packs = loadHolidayPacks(files, holidayFiles);
-  const HolidayCalendar calendar(calendarKind, packs.holidays);
+  const HolidayCalendar calendar(calendarKind, packs.holidays, region.empty() ? packs.region : region);
   console.clear();
   showStartupScreen(console);
   showStatusLines(console, settings);
@@ -69,11 +69,11 @@ void generate(Console& console, Files& files, const Clock& clock, Calendar calen
 // The screen and the log say only which error it was; the cause goes to the
 // diagnostics, for whoever reads the program's standard error.
 int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics, Calendar calendar,
-                 const std::vector<std::string>& holidayFiles) {
+                 const std::vector<std::string>& holidayFiles, const std::string& region) {
   console.clear();
   ErrorLog errorLog(console, files, clock, diagnostics);
   try {
-    generate(console, files, clock, calendar, holidayFiles);
+    generate(console, files, clock, calendar, holidayFiles, region);
     return 0;
   } catch (const RunFailure& failure) {
     diagnostics << "JUBL: " << failure.what() << '\n';

@@ -1,17 +1,28 @@
 #include "holiday_calendar.h"
 
-#include <set>
+#include <map>
+
+#include "regions.h"
 
 namespace jubilaire {
 
 using namespace std::chrono;
 
-HolidayCalendar::HolidayCalendar(Calendar calendar, const std::vector<HolidayEntry>& packHolidays)
+HolidayCalendar::HolidayCalendar(Calendar calendar, const std::vector<HolidayEntry>& packHolidays,
+                                 std::string_view region)
     : calendar_(calendar) {
-  std::set<std::string> taken;
-  for (const auto* table : {&packHolidays, &builtInHolidays()})
-    for (const HolidayEntry& holiday : *table)
-      if (taken.insert(holiday.key).second && holiday.on) holidays_.push_back(holiday);
+  std::map<std::string, std::string> takenBy;  // key -> its pack
+  for (const auto* table : {&packHolidays, &builtInHolidays()}) {
+    for (const HolidayEntry& holiday : *table) {
+      if (!inRegion(holiday.regions, region)) continue;
+      const auto [taken, first] = takenBy.emplace(holiday.key, holiday.pack);
+      if (first || taken->second == holiday.pack) {
+        if (holiday.on) holidays_.push_back(holiday);
+      } else if (!holiday.pack.empty()) {
+        hidden_.push_back({holiday, taken->second});
+      }
+    }
+  }
 }
 
 // The table's date in its years, where the holiday has one; the rule elsewhere,
@@ -27,20 +38,21 @@ std::optional<sys_days> HolidayCalendar::firstDayIn(const HolidayEntry& holiday,
 
 // A holiday of one year may reach into the next (Season's Greetings of three
 // days, an observed date), or, observed, back into the one before.
+bool HolidayCalendar::isOn(const HolidayEntry& holiday, sys_days day) const {
+  const int year = static_cast<int>(year_month_day{day}.year());
+  for (int y = year - 1; y <= year + 1; ++y) {
+    const std::optional<sys_days> first = firstDayIn(holiday, y);
+    if (first && day >= *first && day < *first + days{holiday.days}) return true;
+  }
+  return false;
+}
+
 std::vector<const HolidayEntry*> HolidayCalendar::holidaysOn(std::string_view dateString) const {
   std::vector<const HolidayEntry*> found;
   const std::optional<sys_days> day = dayOfDateString(dateString);
   if (!day) return found;
-  const int year = static_cast<int>(year_month_day{*day}.year());
-  for (const HolidayEntry& holiday : holidays_) {
-    for (int y = year - 1; y <= year + 1; ++y) {
-      const std::optional<sys_days> first = firstDayIn(holiday, y);
-      if (first && *day >= *first && *day < *first + days{holiday.days}) {
-        found.push_back(&holiday);
-        break;
-      }
-    }
-  }
+  for (const HolidayEntry& holiday : holidays_)
+    if (isOn(holiday, *day)) found.push_back(&holiday);
   return found;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "colors.h"
 #include "figlet_font.h"
@@ -11,6 +10,7 @@
 #include "pack_bulletin.h"
 #include "pack_fields.h"
 #include "pack_text.h"
+#include "regions.h"
 #include "thedraw_font.h"
 
 namespace jubilaire {
@@ -18,11 +18,12 @@ namespace jubilaire {
 namespace {
 
 constexpr std::string_view packKeys[] = {"board", "days-without-a-holiday", "holiday"};
-constexpr std::string_view boardKeys[] = {"name", "anniversary", "location", "address", "style"};
+constexpr std::string_view boardKeys[] = {"name", "anniversary", "location", "address", "style", "region"};
 constexpr std::string_view countdownKeys[] = {"countdown"};
 constexpr std::string_view holidayKeys[] = {
-    "key",   "name", "date",       "days",    "from",           "until",           "on",          "headline", "words",
-    "style", "font", "font-index", "colours", "letter-colours", "headline-colour", "text-colour", "text",     "files"};
+    "key",    "name", "date",       "days",    "from",           "until",           "on",          "headline", "words",
+    "style",  "font", "font-index", "colours", "letter-colours", "headline-colour", "text-colour", "text",     "files",
+    "regions"};
 constexpr std::string_view fileKeys[] = {"ascii", "ansi", "rip"};
 bool isKey(std::string_view key) {
   return !key.empty() &&
@@ -58,7 +59,11 @@ class PackReader {
     const toml::table pack = fields_.parsed(text);
     fields_.checkKeys(pack, "the pack", packKeys);
     HolidayPacks packs;
-    if (const toml::node* board = pack.get("board")) add(packs, boardHoliday(fields_.tableAt(*board, "board")), *board);
+    if (const toml::node* board = pack.get("board")) {
+      const toml::table& table = fields_.tableAt(*board, "board");
+      add(packs, boardHoliday(table), *board);
+      packs.region = region(table);
+    }
     if (const toml::node* countdown = pack.get("days-without-a-holiday")) {
       const toml::table& settings = fields_.tableAt(*countdown, "days-without-a-holiday");
       fields_.checkKeys(settings, "days-without-a-holiday", countdownKeys);
@@ -73,10 +78,37 @@ class PackReader {
   }
 
  private:
+  // A key may come again in a pack only for other regions.
   void add(HolidayPacks& packs, HolidayEntry holiday, const toml::node& at) {
-    if (!keys_.insert(holiday.key).second)
-      fields_.fail(at, "holiday '" + holiday.key + "'", "the key '" + holiday.key + "' is taken by an entry above");
+    for (const HolidayEntry& earlier : packs.holidays)
+      if (earlier.key == holiday.key && regionsOverlap(earlier.regions, holiday.regions))
+        fields_.fail(at, "holiday '" + holiday.key + "'", "the key '" + holiday.key + "' is taken by an entry above");
+    holiday.pack = fileName_;
     packs.holidays.push_back(std::move(holiday));
+  }
+
+  std::string regionCode(const toml::node& node, std::string_view entry, std::string_view key) const {
+    const std::optional<std::string> code = node.value_exact<std::string>();
+    if (!code || !isRegionCode(*code))
+      fields_.fail(node, entry,
+                   "'" + std::string(key) + "' must name regions by their codes, such as \"CA-ON\" or \"GB\"");
+    return *code;
+  }
+
+  std::vector<std::string> regions(const toml::table& table, std::string_view entry) const {
+    const toml::node* node = table.get("regions");
+    if (!node) return {};
+    const toml::array* list = node->as_array();
+    if (!list || list->empty())
+      fields_.fail(*node, entry, "'regions' must be a list of region codes, such as [\"CA-ON\"]");
+    std::vector<std::string> codes;
+    for (const toml::node& item : *list) codes.push_back(regionCode(item, entry, "regions"));
+    return codes;
+  }
+
+  std::string region(const toml::table& board) const {
+    const toml::node* node = board.get("region");
+    return node ? regionCode(*node, "board", "region") : "";
   }
 
   std::string fileBytes(const toml::node& at, std::string_view entry, const std::string& name) const {
@@ -193,9 +225,12 @@ class PackReader {
       fields_.fail(*table.get("key"), "holiday", "key '" + key + "' may hold only small letters, digits and -");
     const std::string entry = "holiday '" + key + "'";
     fields_.checkKeys(table, entry, holidayKeys);
-    if (!fields_.boolean(table, "on", entry).value_or(true)) return {.key = key, .on = false};
-    HolidayEntry holiday{
-        .key = key, .name = fields_.requiredText(table, "name", entry), .rule = dateRule(table, entry)};
+    if (!fields_.boolean(table, "on", entry).value_or(true))
+      return {.key = key, .on = false, .regions = regions(table, entry)};
+    HolidayEntry holiday{.key = key,
+                         .name = fields_.requiredText(table, "name", entry),
+                         .rule = dateRule(table, entry),
+                         .regions = regions(table, entry)};
     holiday.days = fields_.integer(table, "days", entry, 1, 31).value_or(1);
     holiday.fromYear = fields_.integer(table, "from", entry, 1, 9999).value_or(holiday.fromYear);
     holiday.untilYear = fields_.integer(table, "until", entry, holiday.fromYear, 9999).value_or(holiday.untilYear);
@@ -252,7 +287,6 @@ class PackReader {
   PackFields fields_;
   std::string fileName_;
   const PackFileReader& readPackFile_;
-  std::set<std::string> keys_;
 };
 
 }  // namespace
@@ -274,6 +308,7 @@ HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& path
     HolidayPacks pack = readHolidayPack(text, path, readPackFile);
     std::ranges::move(pack.holidays, std::back_inserter(all.holidays));
     all.countdown = all.countdown || pack.countdown;
+    if (all.region.empty()) all.region = pack.region;
   }
   return all;
 }

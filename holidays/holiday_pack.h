@@ -25,6 +25,8 @@ struct HolidayPacks {
   std::vector<HolidayEntry> holidays;
   // The no-holiday bulletin counts the days to the next holiday.
   bool countdown = false;
+  // The board's region, as the first pack whose board names one gives it; "" for none.
+  std::string region;
 };
 
 // One pack's text, as read from `fileName`; the files it names are read by

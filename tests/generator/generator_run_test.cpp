@@ -34,11 +34,12 @@ std::string fileOf(std::string_view firstLine, const std::vector<std::string>& l
 
 class GeneratorRunTest : public ::testing::Test {
  protected:
-  int run(const char* date, Calendar calendar = Calendar::Table, const std::vector<std::string>& packs = {}) {
+  int run(const char* date, Calendar calendar = Calendar::Table, const std::vector<std::string>& packs = {},
+          const std::string& region = {}) {
     const FixedClock clock(date, "06:30:00");
     console = Console();
     diagnostics.str("");
-    return runGenerator(console, scratch.files(), clock, diagnostics, calendar, packs);
+    return runGenerator(console, scratch.files(), clock, diagnostics, calendar, packs, region);
   }
   std::map<std::string, std::string> bulletinFiles() const {
     return {{"asc", contentsOf(scratch / "day.asc")},
@@ -297,6 +298,21 @@ TEST_F(GeneratorRunTest, APackHolidayIsWrittenAndItsDrawnFilesAsTheyAre) {
   EXPECT_EQ(contentsOf(scratch / "Day.Rip"), std::string(ripResetLine) +
                                                  "\r\n!|=00000001|c03|Y02000600|@0127There is no holiday for today, "
                                                  "05-30-2026.\r\n!|@01312 days until Good Day|#|#|#\r\n");
+}
+
+// The region given to the run wins over the board's.
+TEST_F(GeneratorRunTest, TheRegionChoosesThePackHolidays) {
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "pack.toml",
+          "[board]\nname = \"Gable\"\nanniversary = \"03-14\"\nlocation = \"Here\"\nregion = \"CA-PE\"\n"
+          "[[holiday]]\nkey = \"day\"\nname = \"Islander\"\ndate = \"06-01\"\nregions = [\"CA-PE\"]\ntext = \"PEI\"\n"
+          "[[holiday]]\nkey = \"day\"\nname = \"Ontarian\"\ndate = \"06-01\"\nregions = [\"CA-ON\"]\ntext = \"ONT\"\n");
+  for (const auto& [region, line] : {std::pair{"", "PEI"}, {"CA-ON", "ONT"}, {"CA-BC", ""}}) {
+    ASSERT_EQ(run("06-01-2026", Calendar::Rules, {"pack.toml"}, region), 0) << diagnostics.str();
+    const std::string ascii = contentsOf(scratch / "day.asc");
+    EXPECT_EQ(ascii.starts_with("There is no holiday"), *line == 0) << region;
+    if (*line) EXPECT_NE(ascii.find(std::string(line) + "\r\n"), std::string::npos) << region;
+  }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 
-#include "holiday_calendar.h"
 #include "countdown.h"
 #include "file_error.h"
+#include "holiday_calendar.h"
 
 namespace jubilaire {
 namespace {
@@ -24,7 +24,9 @@ std::string readPackFile(std::string_view path) {
   return found->second;
 }
 
-HolidayPacks pack(std::string_view text) { return readHolidayPack(text, "packs/p.toml", readPackFile); }
+HolidayPacks pack(std::string_view text, std::string_view fileName = "packs/p.toml") {
+  return readHolidayPack(text, fileName, readPackFile);
+}
 
 const std::string goodDay = "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\n";
 
@@ -104,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\""},
         BadPack{"HolidayNotAList", "holiday = 3\n",
                 "packs/p.toml:1:11: the pack: 'holiday' must be a list of tables, each written [[holiday]]"},
+        BadPack{"RegionNotACode", goodDay + "regions = [\"CA-ON\", \"Ontario\"]\n",
+                "packs/p.toml:5:21: holiday 'good-day': 'regions' must name regions by their codes, such as "
+                "\"CA-ON\" or \"GB\""},
+        BadPack{"RegionsNotAList", goodDay + "regions = \"CA-ON\"\n",
+                "packs/p.toml:5:11: holiday 'good-day': 'regions' must be a list of region codes, such as "
+                "[\"CA-ON\"]"},
+        BadPack{"KeyTwiceForOneRegion", goodDay + "regions = [\"CA\"]\n" + goodDay + "regions = [\"CA-ON\"]\n",
+                "packs/p.toml:6:1: holiday 'good-day': the key 'good-day' is taken by an entry above"},
+        BadPack{"BoardRegionNotACode",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nregion = \"ca-on\"\n",
+                "packs/p.toml:5:10: board: 'region' must name regions by their codes, such as \"CA-ON\" or \"GB\""},
         BadPack{"OnNotABoolean", goodDay + "on = \"yes\"\n",
                 "packs/p.toml:5:6: holiday 'good-day': 'on' must be true or false"}),
     [](const auto& info) { return info.param.what; });
@@ -185,7 +198,8 @@ TEST(HolidayCalendar, PacksWinAndTheWinnerHidesTheOthers) {
   for (HolidayEntry& holiday : pack("[[holiday]]\nkey = \"good-day\"\nname = \"Other Day\"\ndate = \"06-02\"\n"
                                     "[[holiday]]\nkey = \"fete\"\nname = \"Fete\"\ndate = \"06-01\"\nwords = \"DAY\"\n"
                                     "[[holiday]]\nkey = \"dominion\"\nname = \"Dominion\"\ndate = \"11-11\"\nwords = "
-                                    "\"DAY\"\n")
+                                    "\"DAY\"\n",
+                                    "packs/q.toml")
                                    .holidays)
     packHolidays.push_back(holiday);
   const HolidayCalendar calendar(Calendar::Rules, packHolidays);

@@ -1,5 +1,6 @@
 #include "holiday_calendar.h"
 
+#include <algorithm>
 #include <map>
 
 #include "regions.h"
@@ -36,8 +37,6 @@ std::optional<sys_days> HolidayCalendar::firstDayIn(const HolidayEntry& holiday,
   return dateIn(holiday.rule, year);
 }
 
-// A holiday of one year may reach into the next (Season's Greetings of three
-// days, an observed date), or, observed, back into the one before.
 bool HolidayCalendar::isOn(const HolidayEntry& holiday, sys_days day) const {
   const int year = static_cast<int>(year_month_day{day}.year());
   for (int y = year - 1; y <= year + 1; ++y) {
@@ -47,12 +46,61 @@ bool HolidayCalendar::isOn(const HolidayEntry& holiday, sys_days day) const {
   return false;
 }
 
+// The days of the holidays of one year, each with its holiday's place in the
+// table, and the substitutes for those on a weekend: in date order, each the
+// next weekday that no holiday of an overlapping region has as its own day and
+// no earlier substitute took.
+HolidayCalendar::YearDays HolidayCalendar::daysIn(int year) const {
+  YearDays own, blocking;
+  for (int y : {year, year + 1}) {
+    for (size_t at = 0; at < holidays_.size(); ++at) {
+      const std::optional<sys_days> first = firstDayIn(holidays_[at], y);
+      for (int day = 0; first && day < holidays_[at].days; ++day)
+        (y == year ? own : blocking).emplace_back(*first + days{day}, at);
+    }
+  }
+  blocking.insert(blocking.end(), own.begin(), own.end());
+  std::ranges::sort(own);
+  YearDays all = own;
+  for (const auto& [day, at] : own) {
+    const weekday w{day};
+    if (holidays_[at].rule.move != DateRule::Move::Substitute || (w != Saturday && w != Sunday)) continue;
+    const auto taken = [&](sys_days candidate) {
+      return std::ranges::any_of(blocking, [&](const auto& other) {
+        return other.first == candidate && regionsOverlap(holidays_[other.second].regions, holidays_[at].regions);
+      });
+    };
+    sys_days substitute = day + days{1};
+    while (weekday{substitute} == Saturday || weekday{substitute} == Sunday || taken(substitute)) substitute += days{1};
+    blocking.emplace_back(substitute, at);
+    all.emplace_back(substitute, at);
+  }
+  return all;
+}
+
+// Kept for a few years at a time, since a listing or a countdown asks day by day.
+const HolidayCalendar::YearDays& HolidayCalendar::cachedDaysIn(int year) const {
+  constexpr size_t yearsKept = 8;
+  if (const auto found = years_.find(year); found != years_.end()) return found->second;
+  if (years_.size() >= yearsKept) years_.clear();
+  return years_.emplace(year, daysIn(year)).first->second;
+}
+
+// A holiday of one year may reach into the next (Season's Greetings of three
+// days, an observed date, a substitute), or, observed, back into the one before.
 std::vector<const HolidayEntry*> HolidayCalendar::holidaysOn(std::string_view dateString) const {
   std::vector<const HolidayEntry*> found;
   const std::optional<sys_days> day = dayOfDateString(dateString);
   if (!day) return found;
-  for (const HolidayEntry& holiday : holidays_)
-    if (isOn(holiday, *day)) found.push_back(&holiday);
+  const int year = static_cast<int>(year_month_day{*day}.year());
+  std::vector<size_t> places;
+  for (int y = year - 1; y <= year + 1; ++y)
+    for (const auto& [holidayDay, at] : cachedDaysIn(y))
+      if (holidayDay == *day) places.push_back(at);
+  std::ranges::sort(places);
+  const auto [last, end] = std::ranges::unique(places);
+  places.erase(last, end);
+  for (const size_t at : places) found.push_back(&holidays_[at]);
   return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ class HolidayCalendar {
   std::vector<const HolidayEntry*> holidaysOn(std::string_view dateString) const;
   // The first of those; nullptr on a day without a holiday.
   const HolidayEntry* findHoliday(std::string_view dateString) const;
-  // Whether the day is one of the holiday's days, the holiday in the calendar or not.
+  // Whether the day is one of the holiday's own days, the holiday in the calendar or not.
   bool isOn(const HolidayEntry& holiday, std::chrono::sys_days day) const;
   // The first day of the holiday's days in a year; nullopt when it has none there.
   std::optional<std::chrono::sys_days> firstDayIn(const HolidayEntry& holiday, int year) const;
@@ -43,8 +44,13 @@ class HolidayCalendar {
   const std::vector<HiddenHoliday>& hiddenHolidays() const { return hidden_; }
 
  private:
+  using YearDays = std::vector<std::pair<std::chrono::sys_days, size_t>>;  // a day, its holiday's place
+  YearDays daysIn(int year) const;
+  const YearDays& cachedDaysIn(int year) const;
+
   Calendar calendar_;
   std::vector<HolidayEntry> holidays_;
+  mutable std::map<int, YearDays> years_;
   std::vector<HiddenHoliday> hidden_;
 };
 

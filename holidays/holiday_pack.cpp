@@ -244,11 +244,11 @@ class PackReader {
     if (!node) fields_.fail(board, "board", "'anniversary' is missing");
     if (const std::optional<toml::date> date = node->value_exact<toml::date>()) {
       const auto monthDay = std::chrono::month{date->month} / std::chrono::day{date->day};
-      if (monthDay.ok()) return {.monthDay = monthDay};
+      if (monthDay.ok()) return {.day = {.monthDay = monthDay}};
     }
     const std::optional<std::chrono::month_day> monthDay = readMonthDay(node->value_or(std::string()));
     if (!monthDay) fields_.fail(*node, "board", "'anniversary' must be a month-day such as \"07-08\"");
-    return {.monthDay = *monthDay};
+    return {.day = {.monthDay = *monthDay}};
   }
 
   // The board's anniversary, drawn as the built-in one is: its name in the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "countdown.h"
 #include "file_error.h"
@@ -232,6 +233,43 @@ TEST(HolidayCalendar, AnObservedDateCrossesIntoTheYearBefore) {
   EXPECT_EQ(calendar.findHoliday("12-31-2021")->name, "New Year");
   EXPECT_EQ(calendar.findHoliday("01-01-2022"), nullptr);
   EXPECT_EQ(calendar.findHoliday("01-01-2021")->name, "New Year");
+}
+
+// Christmas and Boxing Day on a weekend go to Monday and Tuesday; a weekday
+// that a holiday of the same region has is passed over, one of another region's
+// is not.
+TEST(HolidayCalendar, SubstitutesTakeTheNextFreeWeekdayInDateOrder) {
+  const std::vector<HolidayEntry> holidays =
+      pack(
+          "[[holiday]]\nkey = \"christmas\"\nname = \"Christmas\"\ndate = \"12-25 substitute\"\n"
+          "regions = [\"GB\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"boxing-day\"\nname = \"Boxing Day\"\ndate = \"12-26 substitute\"\n"
+          "regions = [\"GB\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"own\"\nname = \"Own\"\ndate = \"12-28\"\nregions = [\"GB-SCT\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"other\"\nname = \"Other\"\ndate = \"12-27\"\nregions = [\"CA\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"seasons-greetings\"\non = false\n")
+          .holidays;
+  const auto names = [&](std::string_view region, const char* date) {
+    std::string found;
+    for (const HolidayEntry* holiday : HolidayCalendar(Calendar::Rules, holidays, region).holidaysOn(date))
+      found += (found.empty() ? "" : ", ") + holiday->name;
+    return found;
+  };
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"GB-ENG", "12-25-2021", "Christmas"},
+      {"GB-ENG", "12-26-2021", "Boxing Day"},
+      {"GB-ENG", "12-27-2021", "Christmas"},
+      {"GB-ENG", "12-28-2021", "Boxing Day"},
+      {"GB-SCT", "12-28-2021", "Own"},
+      {"GB-SCT", "12-29-2021", "Boxing Day"},
+      {"GB-ENG", "12-26-2022", "Boxing Day"},
+      {"GB-ENG", "12-27-2022", "Christmas"},
+      {"GB-ENG", "12-28-2022", ""},
+      {"", "12-27-2021", "Christmas, Other"},
+      {"", "12-28-2021", "Own"},
+      {"", "12-29-2021", "Boxing Day"},
+  };
+  for (const auto& [region, date, expected] : cases) EXPECT_EQ(names(region, date), expected) << region << " " << date;
 }
 
 TEST(Countdown, NamesTheNextHoliday) {

@@ -182,8 +182,8 @@ TEST_F(InScratchDirectory, CheckShowsTheDatesOfGoodPacks) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err,
-            "jubl-preview: bad.toml:4:8: holiday 'x': date 'easter + two': '+two' is not an offset of days "
-            "such as + 1 or - 2\n");
+            "jubl-preview: bad.toml:4:8: holiday 'x': date 'easter + two': '+two' is not an offset of 0 to 366 "
+            "days such as + 1 or - 2\n");
   EXPECT_EQ(preview({"--check"}).status, 2);
   EXPECT_EQ(preview({"--check", "--holidays=good.toml", "good.toml"}).status, 2);
 }

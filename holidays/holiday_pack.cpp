@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "board_years.h"
 #include "colors.h"
 #include "figlet_font.h"
 #include "file_system.h"
@@ -17,8 +18,9 @@ namespace jubilaire {
 
 namespace {
 
-constexpr std::string_view packKeys[] = {"board", "days-without-a-holiday", "holiday"};
-constexpr std::string_view boardKeys[] = {"name", "anniversary", "location", "address", "style", "region"};
+constexpr std::string_view packKeys[] = {"board", "days-without-a-holiday", "holiday", "language"};
+constexpr std::string_view boardKeys[] = {"name",       "anniversary", "location", "address", "style", "font",
+                                          "font-index", "headline",    "words",    "text",    "region"};
 constexpr std::string_view countdownKeys[] = {"countdown"};
 constexpr std::string_view holidayKeys[] = {
     "key",    "name", "date",       "days",    "from",           "until",           "on",          "headline", "words",
@@ -41,6 +43,51 @@ struct CheckedArt {
   std::shared_ptr<const LetterStyle> font;  // a font file's style, which art.style names
 };
 
+// The board's texts with its age in them.
+PackArt inYear(PackArt art, int years, std::string_view language) {
+  art.headline = withYears(art.headline, years, language);
+  art.words = withYears(art.words, years, language);
+  for (std::string& line : art.textLines) line = withYears(line, years, language);
+  return art;
+}
+
+// When a board began: its month-day, and its year when it is given.
+struct Anniversary {
+  std::chrono::month_day monthDay;
+  std::optional<int> year;
+};
+
+std::optional<Anniversary> datedAnniversary(int y, unsigned m, unsigned d) {
+  using namespace std::chrono;
+  const year_month_day date{year{y}, month{m}, day{d}};
+  if (!date.ok() || y < 1 || y > 9999) return std::nullopt;
+  return Anniversary{month{m} / day{d}, y};
+}
+
+// "07-08", "1996-07-08" or the TOML date 1996-07-08.
+std::optional<Anniversary> anniversaryOf(const toml::node& node) {
+  if (const std::optional<toml::date> date = node.value_exact<toml::date>())
+    return datedAnniversary(date->year, date->month, date->day);
+  const std::string text = node.value_exact<std::string>().value_or("");
+  if (const std::optional<std::chrono::month_day> monthDay = readMonthDay(text)) return Anniversary{*monthDay, {}};
+  const bool dated = text.size() == 10 && text[4] == '-' &&
+                     std::ranges::all_of(text.substr(0, 4), [](char c) { return c >= '0' && c <= '9'; });
+  const std::optional<std::chrono::month_day> monthDay = dated ? readMonthDay(text.substr(5)) : std::nullopt;
+  if (!monthDay) return std::nullopt;
+  return datedAnniversary(std::stoi(text.substr(0, 4)), static_cast<unsigned>(monthDay->month()),
+                          static_cast<unsigned>(monthDay->day()));
+}
+
+// The node of a text, or of each text of a list.
+std::vector<const toml::node*> textNodes(const toml::table& table, std::string_view key) {
+  const toml::node* node = table.get(key);
+  const toml::array* list = node ? node->as_array() : nullptr;
+  if (!list) return node ? std::vector{node} : std::vector<const toml::node*>{};
+  std::vector<const toml::node*> nodes;
+  for (const toml::node& item : *list) nodes.push_back(&item);
+  return nodes;
+}
+
 HolidayBulletin drawnOnItsDay(const CheckedArt& art) {
   try {
     return packBulletin(art.art);
@@ -61,7 +108,7 @@ class PackReader {
     HolidayPacks packs;
     if (const toml::node* board = pack.get("board")) {
       const toml::table& table = fields_.tableAt(*board, "board");
-      add(packs, boardHoliday(table), *board);
+      add(packs, boardHoliday(table, language(pack)), *board);
       packs.region = region(table);
     }
     if (const toml::node* countdown = pack.get("days-without-a-holiday")) {
@@ -148,13 +195,14 @@ class PackReader {
     fields_.fail(*table.get("style"), entry, "unknown style '" + name + "' (heavy, four-row, three-row or auto)");
   }
 
-  // A fault of the art is the words' fault where the words are written.
+  // A fault of the art is the fault of the words drawn: of `words`, or of the
+  // name they are taken from.
   CheckedArt checked(const toml::table& table, std::string_view entry, CheckedArt art) const {
     try {
       checkPackArt(art.art);
     } catch (const ArtError& error) {
       const toml::node* words = table.get("words");
-      fields_.fail(words ? *words : table, entry, error.what());
+      fields_.fail(words ? *words : *table.get("name"), entry, error.what());
     }
     return art;
   }
@@ -164,7 +212,7 @@ class PackReader {
     const LetterStyle* chosen = style(table, entry, "auto", font);
     return checked(table, entry,
                    {{.name = name,
-                     .headline = fields_.text(table, "headline", entry).value_or(""),
+                     .headline = headline(table, entry).value_or(""),
                      .words = fields_.text(table, "words", entry, false).value_or(capitals(name)),
                      .style = chosen,
                      .rowColours = fields_.colours(table, "colours", entry),
@@ -238,50 +286,78 @@ class PackReader {
     return holiday;
   }
 
-  // "07-08", or a date whose month and day are the anniversary's.
-  DateRule anniversary(const toml::table& board) const {
+  Anniversary anniversary(const toml::table& board) const {
     const toml::node* node = board.get("anniversary");
     if (!node) fields_.fail(board, "board", "'anniversary' is missing");
-    if (const std::optional<toml::date> date = node->value_exact<toml::date>()) {
-      const auto monthDay = std::chrono::month{date->month} / std::chrono::day{date->day};
-      if (monthDay.ok()) return {.day = {.monthDay = monthDay}};
-    }
-    const std::optional<std::chrono::month_day> monthDay = readMonthDay(node->value_or(std::string()));
-    if (!monthDay) fields_.fail(*node, "board", "'anniversary' must be a month-day such as \"07-08\"");
-    return {.day = {.monthDay = *monthDay}};
+    const std::optional<Anniversary> began = anniversaryOf(*node);
+    if (!began)
+      fields_.fail(*node, "board", "'anniversary' must be a month-day such as \"07-08\" or a date such as 1996-07-08");
+    return *began;
   }
 
-  // The board's anniversary, drawn as the built-in one is: its name in the
-  // heavy style, white in a blue outline, with the headline and the address
-  // line in cyan.
-  HolidayEntry boardHoliday(const toml::table& board) const {
-    fields_.checkKeys(board, "board", boardKeys);
-    const std::string name = fields_.requiredText(board, "name", "board");
-    const DateRule rule = anniversary(board);
+  // "Winnipeg: telnet bbs.example", blamed on the address where there is one.
+  std::string addressLine(const toml::table& board) const {
     const std::string location = fields_.requiredText(board, "location", "board");
     const std::optional<std::string> address = fields_.text(board, "address", "board");
     const std::string line = location + (address ? ": " + *address : "");
-    if (charactersIn(line) > widestTextLine)
-      fields_.fail(
-          board, "board",
-          "the address line '" + line + "' is " + std::to_string(charactersIn(line)) + " columns wide; 79 fit");
+    fields_.checkWidth(*board.get(address ? "address" : "location"), "board", "address line", line);
+    return line;
+  }
+
+  // Without the year it began, a board has no age to show.
+  void checkYearsKnown(const toml::table& board, const Anniversary& began) const {
+    if (began.year) return;
+    for (const char* key : {"headline", "words", "text"})
+      for (const toml::node* text : textNodes(board, key))
+        if (usesYears(text->value_or(std::string())))
+          fields_.fail(*text, "board", "'{years}' and '{nth}' need the year in 'anniversary', such as 1996-07-08");
+  }
+
+  // The board's anniversary, drawn as the built-in one is unless it says
+  // otherwise: its name in the heavy style, white in a blue outline, with the
+  // headline and the address line in cyan. Its art is checked as the board
+  // would be drawn at 99 years.
+  HolidayEntry boardHoliday(const toml::table& board, const std::string& language) const {
+    fields_.checkKeys(board, "board", boardKeys);
+    const std::string name = fields_.requiredText(board, "name", "board");
+    const Anniversary began = anniversary(board);
+    checkYearsKnown(board, began);
     std::shared_ptr<const LetterStyle> font;
     const LetterStyle* chosen = style(board, "board", "heavy", font);
-    const CheckedArt art = checked(board, "board",
-                                   {{.name = name,
-                                     .headline = "Anniversary of...",
-                                     .words = capitals(name),
-                                     .style = chosen,
-                                     .rowColours = {white},
-                                     .letterColours = {},
-                                     .headlineColour = cyan,
-                                     .textColour = cyan,
-                                     .textLines = {line},
-                                     .outlineColour = blue},
-                                    font});
-    return {.key = "anniversary", .name = "Anniversary of " + name, .rule = rule, .bulletin = [art](int) {
-              return DayBulletin{.lines = drawnOnItsDay(art)};
+    const PackArt art{.name = name,
+                      .headline = headline(board, "board").value_or("Anniversary of..."),
+                      .words = fields_.text(board, "words", "board", false).value_or(capitals(name)),
+                      .style = chosen,
+                      .rowColours = {white},
+                      .letterColours = {},
+                      .headlineColour = cyan,
+                      .textColour = cyan,
+                      .textLines = board.get("text") ? fields_.textLines(board, "board")
+                                                     : std::vector<std::string>{addressLine(board)},
+                      .outlineColour = blue};
+    checked(board, "board", {inYear(art, 99, language), font});
+    const CheckedArt drawn{art, font};
+    const int start = began.year.value_or(0);
+    return {.key = "anniversary",
+            .name = "Anniversary of " + name,
+            .rule = {.day = {.monthDay = began.monthDay}},
+            .fromYear = began.year.value_or(1),
+            .bulletin = [drawn, start, language](int year) {
+              return DayBulletin{.lines = drawnOnItsDay({inYear(drawn.art, year - start, language), drawn.font})};
             }};
+  }
+
+  std::string language(const toml::table& pack) const {
+    const std::string language = fields_.text(pack, "language", "the pack", false).value_or("en");
+    if (!isPackLanguage(language))
+      fields_.fail(*pack.get("language"), "the pack", "unknown language '" + language + "' (" + packLanguages() + ")");
+    return language;
+  }
+
+  std::optional<std::string> headline(const toml::table& table, std::string_view entry) const {
+    const std::optional<std::string> text = fields_.text(table, "headline", entry);
+    if (text) fields_.checkWidth(*table.get("headline"), entry, "headline", *text);
+    return text;
   }
 
   PackFields fields_;

@@ -73,7 +73,8 @@ std::optional<std::string> PackFields::text(const toml::table& table, std::strin
 std::string PackFields::requiredText(const toml::table& table, std::string_view key, std::string_view entry,
                                      bool shown) const {
   const std::optional<std::string> value = text(table, key, entry, shown);
-  if (!value || value->empty()) fail(table, entry, "'" + std::string(key) + "' is missing");
+  if (!value) fail(table, entry, "'" + std::string(key) + "' is missing");
+  if (value->empty()) fail(*table.get(key), entry, "'" + std::string(key) + "' is empty");
   return *value;
 }
 
@@ -123,9 +124,16 @@ std::string PackFields::textLine(const toml::node& node, std::string_view entry)
   const std::optional<std::string> line = node.value_exact<std::string>();
   if (!line) fail(node, entry, "'text' must be a text or a list of up to four texts");
   if (!showsInCp437(*line)) fail(node, entry, "'" + *line + "' has a character that code page 437 cannot show");
-  if (charactersIn(*line) > widestTextLine)
-    fail(node, entry, "the text '" + *line + "' is " + std::to_string(charactersIn(*line)) + " columns wide; 79 fit");
+  checkWidth(node, entry, "text", *line);
   return *line;
+}
+
+void PackFields::checkWidth(const toml::node& node, std::string_view entry, std::string_view what,
+                            const std::string& line) const {
+  if (charactersIn(line) > widestTextLine)
+    fail(node, entry,
+         "the " + std::string(what) + " '" + line + "' is " + std::to_string(charactersIn(line)) + " columns wide; " +
+             std::to_string(widestTextLine) + " fit");
 }
 
 std::vector<std::string> PackFields::textLines(const toml::table& table, std::string_view entry) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "board_years.h"
 #include "countdown.h"
 #include "file_error.h"
 #include "holiday_calendar.h"
@@ -104,7 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"BoardWithoutAnniversary", "[board]\nname = \"THE GABLE\"\nlocation = \"Here\"\n",
                 "packs/p.toml:1:1: board: 'anniversary' is missing"},
         BadPack{"MalformedAnniversary", "[board]\nname = \"THE GABLE\"\nanniversary = \"7-8\"\nlocation = \"Here\"\n",
-                "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\""},
+                "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\" or a date such as "
+                "1996-07-08"},
+        BadPack{"AnniversaryDayNoYearHas", "[board]\nname = \"G\"\nanniversary = \"1997-02-29\"\nlocation = \"H\"\n",
+                "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\" or a date such as "
+                "1996-07-08"},
+        BadPack{"YearsWithoutTheYear",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\ntext = [\"a\", \"{years} years\"]\n",
+                "packs/p.toml:5:14: board: '{years}' and '{nth}' need the year in 'anniversary', such as 1996-07-08"},
+        BadPack{"UnknownLanguage",
+                "language = \"klingon\"\n[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\n",
+                "packs/p.toml:1:12: the pack: unknown language 'klingon' (en, fr, de, nl, sv, da, nb, nn, fi, es, it, "
+                "pt)"},
         BadPack{"HolidayNotAList", "holiday = 3\n",
                 "packs/p.toml:1:11: the pack: 'holiday' must be a list of tables, each written [[holiday]]"},
         BadPack{"RegionNotACode", goodDay + "regions = [\"CA-ON\", \"Ontario\"]\n",
@@ -189,6 +201,41 @@ TEST(HolidayPack, TheBoardIsTheAnniversary) {
                                    return line.find("Winnipeg: telnet gable.example") != std::string::npos;
                                  }),
             ascii.end());
+}
+
+std::string asciiOn(const HolidayEntry& holiday, int year) {
+  std::string text;
+  for (const std::string& line : holiday.bulletin(year).lines.asciiLines) text += line + "\n";
+  return text;
+}
+
+// A board with its year is shown from that year on, with its age in any of its
+// texts, the ordinal in the pack's language.
+TEST(HolidayPack, ABoardsYearsAreItsAge) {
+  for (const char* began : {"1996-03-14", "\"1996-03-14\""}) {
+    const HolidayPacks packs =
+        pack(std::string("language = \"fr\"\n[board]\nname = \"Gable\"\nanniversary = ") + began +
+             "\nheadline = \"{nth} anniversaire\"\nwords = \"{years} ANS\"\nstyle = \"three-row\"\n"
+             "text = \"{years} years online\"\n");
+    const HolidayCalendar calendar(Calendar::Rules, packs.holidays);
+    EXPECT_EQ(calendar.findHoliday("03-14-1995"), nullptr) << began;
+    EXPECT_EQ(calendar.findHoliday("03-14-1996"), &calendar.holidays().front()) << began;
+    const std::string in2027 = asciiOn(packs.holidays.at(0), 2027);
+    EXPECT_NE(in2027.find("31e anniversaire"), std::string::npos) << in2027;
+    EXPECT_NE(in2027.find("31 years online"), std::string::npos) << in2027;
+    EXPECT_NE(asciiOn(packs.holidays.at(0), 1997).find("1er anniversaire"), std::string::npos);
+  }
+}
+
+TEST(BoardYears, OrdinalsAreWrittenAsEachLanguageWritesThem) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"en", 1, "1st"},     {"en", 2, "2nd"},   {"en", 3, "3rd"},   {"en", 4, "4th"},   {"en", 11, "11th"},
+      {"en", 12, "12th"},   {"en", 13, "13th"}, {"en", 21, "21st"}, {"en", 31, "31st"}, {"en", 102, "102nd"},
+      {"en", 111, "111th"}, {"fr", 1, "1er"},   {"fr", 31, "31e"},  {"de", 31, "31."},  {"nl", 31, "31e"},
+      {"sv", 1, "1:a"},     {"sv", 2, "2:a"},   {"sv", 3, "3:e"},   {"sv", 11, "11:e"}, {"sv", 21, "21:a"},
+      {"es", 5, "5º"}};
+  for (const auto& [language, number, written] : cases) EXPECT_EQ(ordinalIn(language, number), written) << language;
+  EXPECT_EQ(withYears("{nth} year, {years} years, {nth}", 31, "en"), "31st year, 31 years, 31st");
 }
 
 // A pack before the built-in holidays, the first pack before the next, and a

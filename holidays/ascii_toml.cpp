@@ -34,7 +34,9 @@ std::string escaped(char32_t code) {
 
 class Converter {
  public:
-  explicit Converter(std::string_view pack) : pack_(pack) {}
+  // A byte order mark, which some editors write first, is no column of its line.
+  explicit Converter(std::string_view pack)
+      : pack_(pack), at_(pack.starts_with(byteOrderMark) ? byteOrderMark.size() : 0) {}
 
   std::variant<AsciiToml, AsciiTomlFault> convert() {
     while (at_ < pack_.size()) {
@@ -137,8 +139,10 @@ class Converter {
 
   int line() const { return static_cast<int>(out_.originalColumns.size()) + 1; }
 
+  static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
   std::string_view pack_;
-  size_t at_ = 0;
+  size_t at_;
   Within within_ = Within::Code;
   AsciiToml out_;
   std::vector<int> moved_;

@@ -7,12 +7,22 @@
 #include "holiday_pack.h"
 #include "nearest_name.h"
 #include "pack_text.h"
+#include "toml_cause.h"
 
 namespace jubilaire {
 
 namespace {
 
 constexpr size_t mostTextLines = 4;
+
+// The text's line of that number, counted from 1.
+std::string_view lineOf(std::string_view text, int number) {
+  for (int line = 1; line < number && !text.empty(); ++line) {
+    const size_t end = text.find('\n');
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return text.substr(0, text.find('\n'));
+}
 
 }  // namespace
 
@@ -26,7 +36,12 @@ toml::table PackFields::parsed(std::string_view text) {
   try {
     return toml::parse(ascii_.toml, fileName_);
   } catch (const toml::parse_error& error) {
-    throw PackError(place(error.source()) + ": " + std::string(error.description()));
+    const TextPlace where = ascii_.originalPlace(
+        {static_cast<int>(error.source().begin.line), static_cast<int>(error.source().begin.column)});
+    int column = where.column;
+    if (const std::optional<std::string> cause = unquotedValueCause(lineOf(text, where.line), column))
+      throw PackError(place(TextPlace{where.line, column}) + ": " + *cause);
+    throw PackError(place(where) + ": " + std::string(error.description()));
   }
 }
 

@@ -130,6 +130,45 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"BoardRegionNotACode",
                 "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nregion = \"ca-on\"\n",
                 "packs/p.toml:5:10: board: 'region' must name regions by their codes, such as \"CA-ON\" or \"GB\""},
+        // Each cause at the value it is about.
+        BadPack{"EmptyDate", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': 'date' is empty"},
+        BadPack{"UnquotedDate", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate =  07-04 # July\n",
+                "packs/p.toml:4:9: a date must be quoted: date = \"07-04\""},
+        BadPack{"UnquotedRule", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = first monday of may\n",
+                "packs/p.toml:4:8: a date must be quoted: date = \"first monday of may\""},
+        BadPack{"UnquotedName", "[[holiday]]\nkey = \"good-day\"\nname = Good Day\n",
+                "packs/p.toml:3:8: a text must be quoted: name = \"Good Day\""},
+        BadPack{"UnquotedWordForABoolean", goodDay + "on = yes\n", "packs/p.toml:5:6: 'on' must be true or false"},
+        BadPack{"SecondSign", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"easter + -400\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': date 'easter + -400': '+-400' is not an offset of 0 to 366 days "
+                "such as + 1 or - 2"},
+        BadPack{"HeadlineTooWide", goodDay + "headline = \"" + std::string(80, 'x') + "\"\n",
+                "packs/p.toml:5:12: holiday 'good-day': the headline '" + std::string(80, 'x') +
+                    "' is 80 columns wide; 79 fit"},
+        BadPack{"SecondTextLineTooWide", goodDay + "text = [\"a\", \"" + std::string(80, 'x') + "\"]\n",
+                "packs/p.toml:5:14: holiday 'good-day': the text '" + std::string(80, 'x') +
+                    "' is 80 columns wide; 79 fit"},
+        BadPack{
+            "NameTooWideForArt",
+            "[[holiday]]\nkey = \"good-day\"\nname = \"Northgable Northgable\"\ndate = \"06-01\"\nstyle = \"heavy\"\n",
+            "packs/p.toml:3:8: holiday 'good-day': the art \"NORTHGABLE NORTHGABLE\" is 119 columns wide in the "
+            "heavy style; at most 79 fit"},
+        BadPack{"BoardAddressTooWide",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"Winnipeg\"\naddress = \"" +
+                    std::string(70, 'x') + "\"\n",
+                "packs/p.toml:5:11: board: the address line 'Winnipeg: " + std::string(70, 'x') +
+                    "' is 80 columns wide; 79 fit"},
+        BadPack{"BoardWordsTooWide",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nwords = \"NORTHGABLE NORTHGABLE\"\n",
+                "packs/p.toml:5:9: board: the art \"NORTHGABLE NORTHGABLE\" is 119 columns wide in the heavy style; "
+                "at most 75 fit"},
+        BadPack{"BoardHeadlineTooWide",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nheadline = \"" +
+                    std::string(80, 'x') + "\"\n",
+                "packs/p.toml:5:12: board: the headline '" + std::string(80, 'x') + "' is 80 columns wide; 79 fit"},
+        BadPack{"FaultAfterAByteOrderMark", "\xEF\xBB\xBF[bord]\n",
+                "packs/p.toml:1:2: the pack: unknown key 'bord' (did you mean 'board'?)"},
         BadPack{"OnNotABoolean", goodDay + "on = \"yes\"\n",
                 "packs/p.toml:5:6: holiday 'good-day': 'on' must be true or false"}),
     [](const auto& info) { return info.param.what; });
@@ -147,6 +186,10 @@ TEST(HolidayPack, ReadsTextsBeyondAsciiAndPlacesFaultsAfterThem) {
   } catch (const PackError& error) {
     EXPECT_EQ(std::string(error.what()).substr(0, 18), "packs/p.toml:5:18:") << error.what();
   }
+}
+
+TEST(HolidayPack, AByteOrderMarkMayComeFirst) {
+  EXPECT_EQ(pack("\xEF\xBB\xBF" + goodDay).holidays.at(0).name, "Good Day");
 }
 
 TEST(HolidayPack, AnEmptyPackAddsNothing) {

@@ -84,7 +84,7 @@ int runGenerator(Console& console, Files& files, const Clock& clock, std::ostrea
   } catch (const PackError& failure) {
     // From loading the packs, or from a pack holiday's art, drawn on its day only.
     diagnostics << "JUBL: " << failure.what() << '\n';
-    return errorLog.handleFailure(FailureKind::RunTime);
+    return errorLog.handleFailure(FailureKind::RunTime, failure.file);
   }
 }
 

@@ -41,6 +41,7 @@ bool isTheDrawFont(std::string_view name) {
 struct CheckedArt {
   PackArt art;
   std::shared_ptr<const LetterStyle> font;  // a font file's style, which art.style names
+  std::string pack;                         // the pack's file, for causes
 };
 
 // The board's texts with its age in them.
@@ -92,7 +93,7 @@ HolidayBulletin drawnOnItsDay(const CheckedArt& art) {
   try {
     return packBulletin(art.art);
   } catch (const ArtError& error) {
-    throw PackError(art.art.name + ": " + error.what());
+    throw PackError(art.pack, art.pack + ": " + art.art.name + ": " + error.what());
   }
 }
 
@@ -220,7 +221,8 @@ class PackReader {
                      .headlineColour = fields_.colour(table, "headline-colour", entry, white),
                      .textColour = fields_.colour(table, "text-colour", entry, lightGrey),
                      .textLines = fields_.textLines(table, entry)},
-                    font});
+                    font,
+                    fileName_});
   }
 
   // One set of drawn files; a format it does not name is drawn from the art.
@@ -335,15 +337,16 @@ class PackReader {
                       .textLines = board.get("text") ? fields_.textLines(board, "board")
                                                      : std::vector<std::string>{addressLine(board)},
                       .outlineColour = blue};
-    checked(board, "board", {inYear(art, 99, language), font});
-    const CheckedArt drawn{art, font};
+    checked(board, "board", {inYear(art, 99, language), font, fileName_});
+    const CheckedArt drawn{art, font, fileName_};
     const int start = began.year.value_or(0);
     return {.key = "anniversary",
             .name = "Anniversary of " + name,
             .rule = {.day = {.monthDay = began.monthDay}},
             .fromYear = began.year.value_or(1),
             .bulletin = [drawn, start, language](int year) {
-              return DayBulletin{.lines = drawnOnItsDay({inYear(drawn.art, year - start, language), drawn.font})};
+              return DayBulletin{
+                  .lines = drawnOnItsDay({inYear(drawn.art, year - start, language), drawn.font, drawn.pack})};
             }};
   }
 
@@ -379,7 +382,7 @@ HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& path
     try {
       text = readOwnFile(files, path);
     } catch (const FileError& error) {
-      throw PackError(error.what());
+      throw PackError(path, error.what());
     }
     HolidayPacks pack = readHolidayPack(text, path, readPackFile);
     std::ranges::move(pack.holidays, std::back_inserter(all.holidays));

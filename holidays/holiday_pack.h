@@ -14,7 +14,8 @@ namespace jubilaire {
 // A pack that cannot be used; what() is one line: the file, line and column,
 // the entry and what is wrong.
 struct PackError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  PackError(std::string pack, const std::string& what) : std::runtime_error(what), file(std::move(pack)) {}
+  std::string file;  // the pack
 };
 
 // Reads a file the pack names (a font, a drawn bulletin); throws FileError.

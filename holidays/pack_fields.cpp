@@ -31,7 +31,7 @@ PackFields::PackFields(std::string_view fileName) : fileName_(fileName) {}
 toml::table PackFields::parsed(std::string_view text) {
   std::variant<AsciiToml, AsciiTomlFault> converted = asciiToml(text);
   if (const AsciiTomlFault* fault = std::get_if<AsciiTomlFault>(&converted))
-    throw PackError(place(fault->place) + ": " + fault->what);
+    throw PackError(fileName_, place(fault->place) + ": " + fault->what);
   ascii_ = std::get<AsciiToml>(std::move(converted));
   try {
     return toml::parse(ascii_.toml, fileName_);
@@ -40,8 +40,8 @@ toml::table PackFields::parsed(std::string_view text) {
         {static_cast<int>(error.source().begin.line), static_cast<int>(error.source().begin.column)});
     int column = where.column;
     if (const std::optional<std::string> cause = unquotedValueCause(lineOf(text, where.line), column))
-      throw PackError(place(TextPlace{where.line, column}) + ": " + *cause);
-    throw PackError(place(where) + ": " + std::string(error.description()));
+      throw PackError(fileName_, place(TextPlace{where.line, column}) + ": " + *cause);
+    throw PackError(fileName_, place(where) + ": " + std::string(error.description()));
   }
 }
 
@@ -54,7 +54,7 @@ std::string PackFields::place(const toml::source_region& where) const {
 }
 
 void PackFields::fail(const toml::node& where, std::string_view entry, const std::string& what) const {
-  throw PackError(place(where.source()) + ": " + std::string(entry) + ": " + what);
+  throw PackError(fileName_, place(where.source()) + ": " + std::string(entry) + ": " + what);
 }
 
 const toml::table& PackFields::tableAt(const toml::node& node, std::string_view name) const {
@@ -68,8 +68,9 @@ void PackFields::checkKeys(const toml::table& table, std::string_view entry,
   for (const auto& [key, value] : table) {
     if (std::ranges::find(known, key.str()) != known.end()) continue;
     const std::string_view nearest = nearestName(key.str(), known);
-    throw PackError(place(key.source()) + ": " + std::string(entry) + ": unknown key '" + std::string(key.str()) + "'" +
-                    (nearest.empty() ? "" : " (did you mean '" + std::string(nearest) + "'?)"));
+    throw PackError(fileName_, place(key.source()) + ": " + std::string(entry) + ": unknown key '" +
+                                   std::string(key.str()) + "'" +
+                                   (nearest.empty() ? "" : " (did you mean '" + std::string(nearest) + "'?)"));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "all_bulletins.h"
@@ -250,17 +251,22 @@ TEST_F(GeneratorRunTest, ABadPackIsErrorOneBeforeTheBox) {
   putFile(scratch / "good.toml",
           "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\nwords = \"DAY\"\n");
   putFile(scratch / "bad.toml", "[[holiday]]\nkey = \"x\"\nname = \"X\"\ndate = \"06-01\"\nsytle = \"heavy\"\n");
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"good.toml", "bad.toml"}, "JUBL: bad.toml:5:1: holiday 'x': unknown key 'sytle' (did you mean 'style'?)"},
-      {{"missing.toml"}, "JUBL: missing.toml: No such file or directory"},
+  const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
+      {{"good.toml", "bad.toml"},
+       "JUBL: bad.toml:5:1: holiday 'x': unknown key 'sytle' (did you mean 'style'?)",
+       "bad.toml"},
+      {{"missing.toml"}, "JUBL: missing.toml: No such file or directory", "missing.toml"},
   };
-  for (const auto& [packs, cause] : cases) {
+  for (const auto& [packs, cause, blamed] : cases) {
     fs::remove(scratch / "ERRORS.DAT");
     EXPECT_EQ(run("06-01-2026", Calendar::Rules, packs), 1);
     EXPECT_EQ(diagnostics.str(), cause + "\n");
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
-    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 51),
-              "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n");
+    const std::string line = "Error 1 - Holiday pack " + blamed + " cannot be used.  See ERRORS.DAT.";
+    for (int r = 1; r <= 25; ++r)
+      EXPECT_EQ(row(r), r == 18 ? "  " + line + std::string(78 - line.size(), ' ') : std::string(80, ' ')) << r;
+    const std::string log = contentsOf(scratch / "ERRORS.DAT");
+    EXPECT_EQ(log.substr(79, 51), "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n");
+    EXPECT_NE(log.find("Run jubl-preview --check " + blamed + " "), std::string::npos) << log;
     EXPECT_EQ(contentsOf(scratch / "day.asc"), "old");
     EXPECT_FALSE(fs::exists(scratch / "Day.Ans"));
   }

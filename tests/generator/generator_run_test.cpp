@@ -317,7 +317,9 @@ TEST_F(GeneratorRunTest, TheRegionChoosesThePackHolidays) {
     ASSERT_EQ(run("06-01-2026", Calendar::Rules, {"pack.toml"}, region), 0) << diagnostics.str();
     const std::string ascii = contentsOf(scratch / "day.asc");
     EXPECT_EQ(ascii.starts_with("There is no holiday"), *line == 0) << region;
-    if (*line) EXPECT_NE(ascii.find(std::string(line) + "\r\n"), std::string::npos) << region;
+    if (*line) {
+      EXPECT_NE(ascii.find(std::string(line) + "\r\n"), std::string::npos) << region;
+    }
   }
 }
 

@@ -27,7 +27,7 @@ constexpr int failed = 1;
 
 // The command's packs with the built-in holidays.
 PreviewHolidays previewHolidays(const PreviewCommand& command) {
-  HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles);
+  HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles, command.region);
   const std::string& region = command.region.empty() ? packs.region : command.region;
   return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays, region), packs.countdown,
                          std::move(packs.holidays)};

@@ -192,6 +192,19 @@ TEST(HolidayPack, AByteOrderMarkMayComeFirst) {
   EXPECT_EQ(pack("\xEF\xBB\xBF" + goodDay).holidays.at(0).name, "Good Day");
 }
 
+// With a region chosen, another region's holiday is read as far as its date;
+// its bulletins, which no calendar of the region shows, are not made.
+TEST(HolidayPack, AnotherRegionsHolidayComesWithoutItsBulletins) {
+  const std::string text = goodDay + "regions = [\"CA-AB\"]\nfont = \"missing.flf\"\n";
+  EXPECT_THROW(pack(text), PackError);
+  const HolidayPacks ontario = readHolidayPack(text, "packs/p.toml", readPackFile, "CA-ON");
+  EXPECT_EQ(ontario.holidays.at(0).key, "good-day");
+  EXPECT_FALSE(ontario.holidays.at(0).bulletin);
+  EXPECT_THROW(readHolidayPack("[[holiday]]\nkey = \"bad\"\nname = \"Bad\"\ndate = \"13-01\"\nregions = [\"CA-AB\"]\n",
+                               "packs/p.toml", readPackFile, "CA-ON"),
+               PackError);
+}
+
 TEST(HolidayPack, AnEmptyPackAddsNothing) {
   const HolidayPacks empty = pack("");
   EXPECT_TRUE(empty.holidays.empty());

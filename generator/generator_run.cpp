@@ -51,7 +51,7 @@ void generate(Console& console, Files& files, const Clock& clock, Calendar calen
               const std::vector<std::string>& holidayFiles, const std::string& region) {
   const Settings settings = loadSettings(files);
   // A bad pack stops the run before the start-up box, as bad settings do.
-  const HolidayPacks packs = loadHolidayPacks(files, holidayFiles, region);
+  const HolidayPacks packs = loadHolidayPacks(files, holidayFiles, PackScope::Region, region);
   const HolidayCalendar calendar(calendarKind, packs.holidays, region.empty() ? packs.region : region);
   console.clear();
   showStartupScreen(console);

@@ -65,9 +65,10 @@ HolidayCalendar::YearDays HolidayCalendar::daysIn(int year) const {
   for (const auto& [day, at] : own) {
     const weekday w{day};
     if (holidays_[at].rule.move != DateRule::Move::Substitute || (w != Saturday && w != Sunday)) continue;
+    const std::vector<std::string>& regions = holidays_[at].regions;
     const auto taken = [&](sys_days candidate) {
       return std::ranges::any_of(blocking, [&](const auto& other) {
-        return other.first == candidate && regionsOverlap(holidays_[other.second].regions, holidays_[at].regions);
+        return other.first == candidate && regionsOverlap(holidays_[other.second].regions, regions);
       });
     };
     sys_days substitute = day + days{1};
@@ -98,8 +99,7 @@ std::vector<const HolidayEntry*> HolidayCalendar::holidaysOn(std::string_view da
     for (const auto& [holidayDay, at] : cachedDaysIn(y))
       if (holidayDay == *day) places.push_back(at);
   std::ranges::sort(places);
-  const auto [last, end] = std::ranges::unique(places);
-  places.erase(last, end);
+  places.erase(std::unique(places.begin(), places.end()), places.end());
   for (const size_t at : places) found.push_back(&holidays_[at]);
   return found;
 }

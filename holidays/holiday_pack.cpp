@@ -101,8 +101,8 @@ HolidayBulletin drawnOnItsDay(const CheckedArt& art) {
 // Reads one pack; the first fault ends the reading with the place it was found.
 class PackReader {
  public:
-  PackReader(std::string_view fileName, const PackFileReader& readPackFile, std::string_view region)
-      : fields_(fileName), fileName_(fileName), readPackFile_(readPackFile), region_(region) {}
+  PackReader(std::string_view fileName, const PackFileReader& readPackFile, PackScope scope, std::string_view region)
+      : fields_(fileName), fileName_(fileName), readPackFile_(readPackFile), scope_(scope), region_(region) {}
 
   HolidayPacks read(std::string_view text) {
     const toml::table pack = fields_.parsed(text);
@@ -112,7 +112,7 @@ class PackReader {
       const toml::table& table = fields_.tableAt(*board, "board");
       add(packs, boardHoliday(table, language(pack)), *board);
       packs.region = region(table);
-      if (region_.empty()) region_ = packs.region;
+      if (scope_ == PackScope::Region && region_.empty()) region_ = packs.region;
     }
     if (const toml::node* countdown = pack.get("days-without-a-holiday")) {
       const toml::table& settings = fields_.tableAt(*countdown, "days-without-a-holiday");
@@ -128,13 +128,15 @@ class PackReader {
   }
 
  private:
-  // A key may come again in a pack only for other regions.
+  // A key may come again in a pack only for other regions. Another region's
+  // holiday than the one chosen is left out.
   void add(HolidayPacks& packs, HolidayEntry holiday, const toml::node& at) {
     const auto [first, last] = keys_.equal_range(holiday.key);
     for (auto taken = first; taken != last; ++taken)
-      if (regionsOverlap(packs.holidays[taken->second].regions, holiday.regions))
+      if (regionsOverlap(taken->second, holiday.regions))
         fields_.fail(at, "holiday '" + holiday.key + "'", "the key '" + holiday.key + "' is taken by an entry above");
-    keys_.emplace(holiday.key, packs.holidays.size());
+    keys_.emplace(holiday.key, holiday.regions);
+    if (!inRegion(holiday.regions, region_)) return;
     holiday.pack = fileName_;
     packs.holidays.push_back(std::move(holiday));
   }
@@ -370,20 +372,20 @@ class PackReader {
   PackFields fields_;
   std::string fileName_;
   const PackFileReader& readPackFile_;
-  // The region chosen: another region's holidays are read without their
-  // bulletins, which no calendar of this region shows.
-  std::string region_;
-  std::multimap<std::string, size_t> keys_;  // a key, and the place of each entry of it
+  PackScope scope_;
+  std::string region_;                                         // of a PackScope::Region reading; "" for every region
+  std::multimap<std::string, std::vector<std::string>> keys_;  // a key, and the regions of each entry of it
 };
 
 }  // namespace
 
 HolidayPacks readHolidayPack(std::string_view text, std::string_view fileName, const PackFileReader& readPackFile,
-                             std::string_view region) {
-  return PackReader(fileName, readPackFile, region).read(text);
+                             PackScope scope, std::string_view region) {
+  return PackReader(fileName, readPackFile, scope, region).read(text);
 }
 
-HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths, std::string_view region) {
+HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths, PackScope scope,
+                              std::string_view region) {
   const PackFileReader readPackFile = [&files](std::string_view path) { return readOwnFile(files, path); };
   HolidayPacks all;
   for (const std::string& path : paths) {
@@ -393,7 +395,7 @@ HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& path
     } catch (const FileError& error) {
       throw PackError(path, error.what());
     }
-    HolidayPacks pack = readHolidayPack(text, path, readPackFile, region.empty() ? all.region : region);
+    HolidayPacks pack = readHolidayPack(text, path, readPackFile, scope, region.empty() ? all.region : region);
     std::ranges::move(pack.holidays, std::back_inserter(all.holidays));
     all.countdown = all.countdown || pack.countdown;
     if (all.region.empty()) all.region = pack.region;

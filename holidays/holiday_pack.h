@@ -30,17 +30,20 @@ struct HolidayPacks {
   std::string region;
 };
 
+// Which holidays a reading keeps: every one, as a check of the packs needs, or
+// only those of one region, the one given or else the first board's. The
+// holidays of other regions are then read only as far as their dates, and left
+// out.
+enum class PackScope { Every, Region };
+
 // One pack's text, as read from `fileName`; the files it names are read by
-// `readPackFile`, relative to the pack's directory. With a region chosen, here
-// or by the pack's board, the holidays of other regions come without their
-// bulletins, unchecked: only a calendar of that region may take them. Throws
-// PackError.
+// `readPackFile`, relative to the pack's directory. Throws PackError.
 HolidayPacks readHolidayPack(std::string_view text, std::string_view fileName, const PackFileReader& readPackFile,
-                             std::string_view region = {});
+                             PackScope scope = PackScope::Every, std::string_view region = {});
 
 // The packs at these paths, each read with the file rules of the settings file,
-// the first file's holidays first, for the region given or else the first
-// board's. Throws PackError.
-HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths, std::string_view region = {});
+// the first file's holidays first. Throws PackError.
+HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths, PackScope scope = PackScope::Every,
+                              std::string_view region = {});
 
 }  // namespace jubilaire

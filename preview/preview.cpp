@@ -25,10 +25,12 @@ namespace {
 constexpr int wrongArgument = 2;
 constexpr int failed = 1;
 
-// The command's packs with the built-in holidays.
+// The command's packs with the built-in holidays. A check reads every holiday whole, whatever region a board chooses.
 PreviewHolidays previewHolidays(const PreviewCommand& command) {
-  HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles, command.region);
-  const std::string& region = command.region.empty() ? packs.region : command.region;
+  const bool check = command.action == PreviewCommand::Action::Check;
+  HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles,
+                                        check ? PackScope::Every : PackScope::Region, command.region);
+  const std::string region = check ? "" : command.region.empty() ? packs.region : command.region;
   return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays, region), packs.countdown,
                          std::move(packs.holidays)};
 }

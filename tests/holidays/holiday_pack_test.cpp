@@ -192,16 +192,18 @@ TEST(HolidayPack, AByteOrderMarkMayComeFirst) {
   EXPECT_EQ(pack("\xEF\xBB\xBF" + goodDay).holidays.at(0).name, "Good Day");
 }
 
-// With a region chosen, another region's holiday is read as far as its date;
-// its bulletins, which no calendar of the region shows, are not made.
-TEST(HolidayPack, AnotherRegionsHolidayComesWithoutItsBulletins) {
+// Read for a region, given or the board's, another region's holiday is read as
+// far as its date and left out, its bulletins not made; read for every region,
+// it is read whole.
+TEST(HolidayPack, AnotherRegionsHolidayIsReadOnlyAsFarAsItsDate) {
   const std::string text = goodDay + "regions = [\"CA-AB\"]\nfont = \"missing.flf\"\n";
+  const std::string board = "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nregion = \"CA-ON\"\n";
   EXPECT_THROW(pack(text), PackError);
-  const HolidayPacks ontario = readHolidayPack(text, "packs/p.toml", readPackFile, "CA-ON");
-  EXPECT_EQ(ontario.holidays.at(0).key, "good-day");
-  EXPECT_FALSE(ontario.holidays.at(0).bulletin);
+  EXPECT_THROW(pack(board + text), PackError);
+  EXPECT_TRUE(readHolidayPack(text, "packs/p.toml", readPackFile, PackScope::Region, "CA-ON").holidays.empty());
+  EXPECT_EQ(readHolidayPack(board + text, "packs/p.toml", readPackFile, PackScope::Region).holidays.size(), 1u);
   EXPECT_THROW(readHolidayPack("[[holiday]]\nkey = \"bad\"\nname = \"Bad\"\ndate = \"13-01\"\nregions = [\"CA-AB\"]\n",
-                               "packs/p.toml", readPackFile, "CA-ON"),
+                               "packs/p.toml", readPackFile, PackScope::Region, "CA-ON"),
                PackError);
 }
 

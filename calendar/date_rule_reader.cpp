@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <array>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "date_rule.h"
 #include "nearest_name.h"
+#include "rule_words.h"
 
 namespace jubilaire {
 
@@ -15,105 +15,12 @@ namespace {
 
 using Words = std::span<const std::string>;
 
-struct Named {
-  std::string_view word;
-  unsigned value;
-};
-
-constexpr Named weekdayWords[] = {{"sunday", 0},   {"monday", 1}, {"tuesday", 2}, {"wednesday", 3},
-                                  {"thursday", 4}, {"friday", 5}, {"saturday", 6}};
-constexpr Named monthWords[] = {{"january", 1},   {"february", 2},  {"march", 3},  {"april", 4},     {"may", 5},
-                                {"june", 6},      {"july", 7},      {"august", 8}, {"september", 9}, {"october", 10},
-                                {"november", 11}, {"december", 12}, {"jan", 1},    {"feb", 2},       {"mar", 3},
-                                {"apr", 4},       {"jun", 6},       {"jul", 7},    {"aug", 8},       {"sep", 9},
-                                {"sept", 9},      {"oct", 10},      {"nov", 11},   {"dec", 12}};
-constexpr Named ordinalWords[] = {{"first", 1}, {"second", 2}, {"third", 3}, {"fourth", 4}, {"fifth", 5},
-                                  {"1st", 1},   {"2nd", 2},    {"3rd", 3},   {"4th", 4},    {"5th", 5}};
-constexpr std::string_view joiningWords[] = {"last", "of",     "before",   "after",   "on", "or",        "if",
-                                             "else", "easter", "observed", "weekend", "to", "substitute"};
-
 const std::string generalHint = "expected MM-DD, 'first monday of september', 'monday before 05-25' or 'easter - 2'";
-
-std::optional<unsigned> valueOf(std::span<const Named> names, std::string_view word) {
-  const auto found = std::ranges::find(names, word, &Named::word);
-  return found == names.end() ? std::nullopt : std::optional(found->value);
-}
-
-std::optional<weekday> weekdayNamed(std::string_view word) {
-  const std::optional<unsigned> value = valueOf(weekdayWords, word);
-  return value ? std::optional(weekday{*value}) : std::nullopt;
-}
-
-// Every word the rules are written in, for suggestions.
-const std::vector<std::string_view>& ruleWords() {
-  static const std::vector<std::string_view> words = [] {
-    std::vector<std::string_view> all(std::begin(joiningWords), std::end(joiningWords));
-    for (const std::span<const Named> names : {std::span<const Named>(weekdayWords), std::span<const Named>(monthWords),
-                                               std::span<const Named>(ordinalWords)})
-      for (const Named& name : names) all.push_back(name.word);
-    return all;
-  }();
-  return words;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool allDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, isDigit); }
-
-std::vector<std::string> wordsOf(std::string_view text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char c : text) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(std::exchange(word, {}));
-    } else {
-      word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
 
 std::string joined(Words words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
-}
-
-// A day of the month as people write it: "4", "04", "4th", "1st".
-std::optional<unsigned> dayNumber(std::string_view word) {
-  const size_t digits = static_cast<size_t>(std::ranges::find_if_not(word, isDigit) - word.begin());
-  const std::string_view suffix = word.substr(digits);
-  if (digits == 0 || digits > 2 ||
-      !(suffix.empty() || suffix == "st" || suffix == "nd" || suffix == "rd" || suffix == "th"))
-    return std::nullopt;
-  return static_cast<unsigned>(std::stoi(std::string(word.substr(0, digits))));
-}
-
-// "write it as 07-04" for a month-day written another way, or why it is none.
-std::string monthDayHint(unsigned m, unsigned d) {
-  const month_day monthDay = month{m} / day{d};
-  const std::string text =
-      std::string(1, char('0' + m / 10)) + char('0' + m % 10) + "-" + char('0' + d / 10) + char('0' + d % 10);
-  return monthDay.ok() ? "write it as " + text : "'" + text + "' is a day no year has";
-}
-
-// "7-4", "july 4", "4th july": a month-day written as people write it.
-std::optional<std::string> otherMonthDay(Words words) {
-  if (words.size() == 1) {
-    const std::string& word = words[0];
-    const size_t hyphen = word.find('-');
-    if (hyphen == std::string::npos || hyphen > 2 || !allDigits(word.substr(0, hyphen)) ||
-        !allDigits(word.substr(hyphen + 1)) || word.size() - hyphen - 1 > 2)
-      return std::nullopt;
-    return monthDayHint(std::stoul(word.substr(0, hyphen)), std::stoul(word.substr(hyphen + 1)));
-  }
-  if (words.size() != 2) return std::nullopt;
-  for (const auto& [monthWord, dayWord] : {std::pair{words[0], words[1]}, std::pair{words[1], words[0]}}) {
-    const std::optional<unsigned> m = valueOf(monthWords, monthWord);
-    const std::optional<unsigned> d = dayNumber(dayWord);
-    if (m && d) return monthDayHint(*m, *d);
-  }
-  return std::nullopt;
 }
 
 std::optional<month_day> monthDayWord(const std::string& word, std::string& why) {
@@ -122,7 +29,7 @@ std::optional<month_day> monthDayWord(const std::string& word, std::string& why)
   if (word.size() == 5 && word[2] == '-' && allDigits(word.substr(0, 2)) && allDigits(word.substr(3)))
     why = "'" + word + "' is a day no year has";
   else
-    why = otherMonthDay(Words(&word, 1)).value_or("write the day as MM-DD, such as 05-25");
+    why = monthDayHint(Words(&word, 1)).value_or("write the day as MM-DD, such as 05-25");
   return std::nullopt;
 }
 
@@ -145,7 +52,7 @@ std::optional<DayRule> easterRule(Words words, std::string& why) {
 // "third monday of february", "last friday of may", "fourth sunday before 12-25".
 std::optional<DayRule> nthWeekdayRule(Words words, std::string& why) {
   const bool last = words[0] == "last";
-  const unsigned nth = last ? 1 : *valueOf(ordinalWords, words[0]);
+  const unsigned nth = last ? 1 : *ordinalNamed(words[0]);
   const std::optional<weekday> w = words.size() > 1 ? weekdayNamed(words[1]) : std::nullopt;
   const std::string join = words.size() == 4 ? words[2] : "";
   if (w && !last && (join == "before" || join == "after")) {
@@ -156,14 +63,14 @@ std::optional<DayRule> nthWeekdayRule(Words words, std::string& why) {
                    .weekday = *w,
                    .nth = nth};
   }
-  const std::optional<unsigned> m = words.size() == 4 ? valueOf(monthWords, words[3]) : std::nullopt;
+  const std::optional<unsigned> m = words.size() == 4 ? monthNamed(words[3]) : std::nullopt;
   if (!w || join != "of" || !m) {
-    if (const std::optional<std::string> hint = otherMonthDay(words)) {
+    if (const std::optional<std::string> hint = monthDayHint(words)) {
       why = *hint;
       return std::nullopt;
     }
     const std::string weekdayWord = w ? words[1] : "monday";
-    const std::string monthWord = valueOf(monthWords, words.back()) ? words.back() : "september";
+    const std::string monthWord = monthNamed(words.back()) ? words.back() : "september";
     why = "write it as '" + words[0] + " " + weekdayWord + " of " + monthWord + "'";
     return std::nullopt;
   }
@@ -198,13 +105,13 @@ std::optional<DayRule> dayRule(Words words, std::string& why) {
   }
   const std::string& first = words[0];
   if (first.starts_with("easter")) return easterRule(words, why);
-  if (valueOf(ordinalWords, first) || first == "last") return nthWeekdayRule(words, why);
+  if (ordinalNamed(first) || first == "last") return nthWeekdayRule(words, why);
   if (weekdayNamed(first)) return weekdayNearRule(words, why);
   if (words.size() == 1) {
     if (const std::optional<month_day> monthDay = monthDayWord(first, why)) return DayRule{.monthDay = *monthDay};
     if (first.size() == 5 && first[2] == '-') return std::nullopt;
   }
-  why = otherMonthDay(words).value_or(generalHint);
+  why = monthDayHint(words).value_or(generalHint);
   return std::nullopt;
 }
 
@@ -260,7 +167,6 @@ std::optional<DateRule> ruleOf(Words words, std::string& why) {
   return rule;
 }
 
-bool isRuleWord(std::string_view word) { return std::ranges::find(ruleWords(), word) != ruleWords().end(); }
 bool hasLetter(std::string_view word) {
   return std::ranges::any_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
 }
@@ -296,7 +202,7 @@ std::optional<month_day> readMonthDay(std::string_view text) {
 }
 
 std::optional<DateRule> readDateRule(std::string_view text, std::string& why) {
-  const std::vector<std::string> words = wordsOf(text);
+  const std::vector<std::string> words = ruleWordsOf(text);
   if (words.empty()) {
     why = "the date rule is empty";
     return std::nullopt;

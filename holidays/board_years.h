@@ -1,5 +1,8 @@
 #pragma once
 
+#include <toml++/toml.h>
+
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +24,15 @@ std::string withYears(std::string_view text, int years, std::string_view languag
 
 // Whether a text uses "{years}" or "{nth}".
 bool usesYears(std::string_view text);
+
+// When a board began: its month-day, and its year when it is given.
+struct Anniversary {
+  std::chrono::month_day monthDay;
+  std::optional<int> year;
+};
+
+// "07-08", "1996-07-08" or the TOML date 1996-07-08; nullopt for anything else,
+// a day no year has among them.
+std::optional<Anniversary> anniversaryOf(const toml::node& node);
 
 }  // namespace jubilaire

@@ -53,33 +53,6 @@ PackArt inYear(PackArt art, int years, std::string_view language) {
   return art;
 }
 
-// When a board began: its month-day, and its year when it is given.
-struct Anniversary {
-  std::chrono::month_day monthDay;
-  std::optional<int> year;
-};
-
-std::optional<Anniversary> datedAnniversary(int y, unsigned m, unsigned d) {
-  using namespace std::chrono;
-  const year_month_day date{year{y}, month{m}, day{d}};
-  if (!date.ok() || y < 1 || y > 9999) return std::nullopt;
-  return Anniversary{month{m} / day{d}, y};
-}
-
-// "07-08", "1996-07-08" or the TOML date 1996-07-08.
-std::optional<Anniversary> anniversaryOf(const toml::node& node) {
-  if (const std::optional<toml::date> date = node.value_exact<toml::date>())
-    return datedAnniversary(date->year, date->month, date->day);
-  const std::string text = node.value_exact<std::string>().value_or("");
-  if (const std::optional<std::chrono::month_day> monthDay = readMonthDay(text)) return Anniversary{*monthDay, {}};
-  const bool dated = text.size() == 10 && text[4] == '-' &&
-                     std::ranges::all_of(text.substr(0, 4), [](char c) { return c >= '0' && c <= '9'; });
-  const std::optional<std::chrono::month_day> monthDay = dated ? readMonthDay(text.substr(5)) : std::nullopt;
-  if (!monthDay) return std::nullopt;
-  return datedAnniversary(std::stoi(text.substr(0, 4)), static_cast<unsigned>(monthDay->month()),
-                          static_cast<unsigned>(monthDay->day()));
-}
-
 // The node of a text, or of each text of a list.
 std::vector<const toml::node*> textNodes(const toml::table& table, std::string_view key) {
   const toml::node* node = table.get(key);

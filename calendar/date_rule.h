@@ -14,7 +14,8 @@ namespace jubilaire {
 //   "fourth sunday before 12-25"   the first to fifth of them
 //   "monday on or after 05-25"     the weekday on or before (or after) a month-day
 //   "easter", "easter - 2"         Easter Sunday and an offset of 0 to 366 days
-// Months may be written whole or short ("feb", "sept").
+// Weekdays and months may be written whole or short ("fri", "feb", "sept"), and
+// "in" for "of".
 struct DayRule {
   enum class Kind {
     Fixed,

@@ -49,7 +49,7 @@ std::optional<DayRule> easterRule(Words words, std::string& why) {
   return rule;
 }
 
-// "third monday of february", "last friday of may", "fourth sunday before 12-25".
+// "third monday of february", "last friday in may", "fourth sunday before 12-25".
 std::optional<DayRule> nthWeekdayRule(Words words, std::string& why) {
   const bool last = words[0] == "last";
   const unsigned nth = last ? 1 : *ordinalNamed(words[0]);
@@ -64,7 +64,11 @@ std::optional<DayRule> nthWeekdayRule(Words words, std::string& why) {
                    .nth = nth};
   }
   const std::optional<unsigned> m = words.size() == 4 ? monthNamed(words[3]) : std::nullopt;
-  if (!w || join != "of" || !m) {
+  if (w && last && (join == "before" || join == "after")) {
+    why = "write it as '" + words[1] + " " + join + " " + words[3] + "'";
+    return std::nullopt;
+  }
+  if (!w || (join != "of" && join != "in") || !m) {
     if (const std::optional<std::string> hint = monthDayHint(words)) {
       why = *hint;
       return std::nullopt;

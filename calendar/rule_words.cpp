@@ -14,8 +14,10 @@ struct Named {
   unsigned value;
 };
 
-constexpr Named weekdayWords[] = {{"sunday", 0},   {"monday", 1}, {"tuesday", 2}, {"wednesday", 3},
-                                  {"thursday", 4}, {"friday", 5}, {"saturday", 6}};
+constexpr Named weekdayWords[] = {{"sunday", 0}, {"monday", 1},   {"tuesday", 2}, {"wednesday", 3}, {"thursday", 4},
+                                  {"friday", 5}, {"saturday", 6}, {"sun", 0},     {"mon", 1},       {"tue", 2},
+                                  {"tues", 2},   {"wed", 3},      {"thu", 4},     {"thur", 4},      {"thurs", 4},
+                                  {"fri", 5},    {"sat", 6}};
 constexpr Named monthWords[] = {{"january", 1},   {"february", 2},  {"march", 3},  {"april", 4},     {"may", 5},
                                 {"june", 6},      {"july", 7},      {"august", 8}, {"september", 9}, {"october", 10},
                                 {"november", 11}, {"december", 12}, {"jan", 1},    {"feb", 2},       {"mar", 3},
@@ -23,8 +25,8 @@ constexpr Named monthWords[] = {{"january", 1},   {"february", 2},  {"march", 3}
                                 {"sept", 9},      {"oct", 10},      {"nov", 11},   {"dec", 12}};
 constexpr Named ordinalWords[] = {{"first", 1}, {"second", 2}, {"third", 3}, {"fourth", 4}, {"fifth", 5},
                                   {"1st", 1},   {"2nd", 2},    {"3rd", 3},   {"4th", 4},    {"5th", 5}};
-constexpr std::string_view joiningWords[] = {"last", "of",     "before",   "after",   "on", "or",        "if",
-                                             "else", "easter", "observed", "weekend", "to", "substitute"};
+constexpr std::string_view joiningWords[] = {"last", "of",   "in",     "before",   "after",   "on", "or",
+                                             "if",   "else", "easter", "observed", "weekend", "to", "substitute"};
 
 std::optional<unsigned> valueOf(std::span<const Named> names, std::string_view word) {
   const auto found = std::ranges::find(names, word, &Named::word);

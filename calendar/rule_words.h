@@ -9,9 +9,9 @@
 
 namespace jubilaire {
 
-// The words date rules are written in, in small letters: weekdays, months
-// whole and short ("feb", "sept"), ordinals as words and as "1st" to "5th", and
-// the words that join them.
+// The words date rules are written in, in small letters: weekdays and months
+// whole and short ("fri", "feb", "sept"), ordinals as words and as "1st" to
+// "5th", and the words that join them.
 std::optional<std::chrono::weekday> weekdayNamed(std::string_view word);
 std::optional<unsigned> monthNamed(std::string_view word);    // 1 to 12
 std::optional<unsigned> ordinalNamed(std::string_view word);  // 1 to 5; "last" is none of them

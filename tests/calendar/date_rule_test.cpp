@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleDate{"12-31 observed", 2022, "12-30-2022"}, RuleDate{"12-25 observed", 2022, "12-26-2022"},
         // Months and ordinals as people write them.
         RuleDate{"3rd monday of feb", 2026, "02-16-2026"}, RuleDate{"first monday of aug", 2026, "08-03-2026"},
-        RuleDate{"1st Monday of Sept", 2026, "09-07-2026"}, RuleDate{"last friday of dec", 2026, "12-25-2026"},
+        RuleDate{"1st Monday of Sept", 2026, "09-07-2026"}, RuleDate{"last fri in dec", 2026, "12-25-2026"},
+        RuleDate{"thurs after 11-22", 2026, "11-26-2026"},
         // The nth weekday before or after a day, the day itself not counted.
         RuleDate{"fourth sunday before 12-25", 2026, "11-29-2026"},
         RuleDate{"fourth sunday before 12-25", 2022, "11-27-2022"},
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRule{"monday befor 05-25", "unknown word 'befor' (did you mean 'monday before 05-25'?)"},
         BadRule{"07-04 obsevred", "unknown word 'obsevred' (did you mean '07-04 observed'?)"},
         // The shape of a rule, built from its own words.
-        BadRule{"first monday in may", "write it as 'first monday of may'"},
+        BadRule{"first monday at may", "write it as 'first monday of may'"},
+        BadRule{"last sunday before 12-25", "write it as 'sunday before 12-25'"},
         BadRule{"last day of may", "write it as 'last monday of may'"},
         BadRule{"monday on before 05-25",
                 "write it as 'monday before 05-25', 'monday after 05-25' or 'monday on or after 05-25'"},

@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"UnknownKeyNothingNear", goodDay + "zzzzzzzz = 3\n",
                 "packs/p.toml:5:1: holiday 'good-day': unknown key 'zzzzzzzz'"},
         BadPack{"UnreadableRule",
-                "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"first monday in june\"\n",
-                "packs/p.toml:4:8: holiday 'good-day': date 'first monday in june': write it as 'first monday of "
+                "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"first monday at june\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': date 'first monday at june': write it as 'first monday of "
                 "june'"},
         BadPack{"ImpossibleDate", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"02-30\"\n",
                 "packs/p.toml:4:8: holiday 'good-day': date '02-30': '02-30' is a day no year has"},

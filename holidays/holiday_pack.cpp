@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "board_years.h"
 #include "colors.h"
@@ -361,7 +362,10 @@ HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& path
                               std::string_view region) {
   const PackFileReader readPackFile = [&files](std::string_view path) { return readOwnFile(files, path); };
   HolidayPacks all;
+  std::set<std::string_view> read;
   for (const std::string& path : paths) {
+    // A pack given again adds nothing: every key of it is taken already.
+    if (!read.insert(path).second) continue;
     std::string text;
     try {
       text = readOwnFile(files, path);

@@ -47,11 +47,13 @@ void finishRun(Console& console, Files& files, const Clock& clock, const Setting
   console.setColor(7, 0);
 }
 
-void generate(Console& console, Files& files, const Clock& clock, Calendar calendarKind,
+void generate(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics, Calendar calendarKind,
               const std::vector<std::string>& holidayFiles, const std::string& region) {
   const Settings settings = loadSettings(files);
   // A bad pack stops the run before the start-up box, as bad settings do.
   const HolidayPacks packs = loadHolidayPacks(files, holidayFiles, PackScope::Region, region);
+  if (const std::string doubt = regionDoubt(packs, region.empty() ? packs.region : region); !doubt.empty())
+    diagnostics << "JUBL: " << doubt << '\n';
   const HolidayCalendar calendar(calendarKind, packs.holidays, region.empty() ? packs.region : region);
   console.clear();
   showStartupScreen(console);
@@ -73,7 +75,7 @@ int runGenerator(Console& console, Files& files, const Clock& clock, std::ostrea
   console.clear();
   ErrorLog errorLog(console, files, clock, diagnostics);
   try {
-    generate(console, files, clock, calendar, holidayFiles, region);
+    generate(console, files, clock, diagnostics, calendar, holidayFiles, region);
     return 0;
   } catch (const RunFailure& failure) {
     diagnostics << "JUBL: " << failure.what() << '\n';

@@ -10,6 +10,7 @@
 #include "colors.h"
 #include "figlet_font.h"
 #include "file_system.h"
+#include "nearest_name.h"
 #include "pack_bulletin.h"
 #include "pack_fields.h"
 #include "pack_text.h"
@@ -110,6 +111,7 @@ class PackReader {
       if (regionsOverlap(taken->second, holiday.regions))
         fields_.fail(at, "holiday '" + holiday.key + "'", "the key '" + holiday.key + "' is taken by an entry above");
     keys_.emplace(holiday.key, holiday.regions);
+    packs.regionsNamed.insert(holiday.regions.begin(), holiday.regions.end());
     if (!inRegion(holiday.regions, region_)) return;
     holiday.pack = fileName_;
     packs.holidays.push_back(std::move(holiday));
@@ -375,9 +377,29 @@ HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& path
     HolidayPacks pack = readHolidayPack(text, path, readPackFile, scope, region.empty() ? all.region : region);
     std::ranges::move(pack.holidays, std::back_inserter(all.holidays));
     all.countdown = all.countdown || pack.countdown;
+    all.regionsNamed.merge(pack.regionsNamed);
     if (all.region.empty()) all.region = pack.region;
   }
   return all;
+}
+
+// A country chosen is in doubt when no pack names it or a part of it; a part of
+// a country when no pack names it and the packs name none of the country, or
+// name other parts of it.
+std::string regionDoubt(const HolidayPacks& packs, std::string_view region) {
+  if (region.empty() || packs.regionsNamed.empty() || packs.regionsNamed.contains(std::string(region))) return "";
+  const std::string_view country = region.substr(0, 2);
+  std::vector<std::string_view> named, parts;
+  for (const std::string& code : packs.regionsNamed) {
+    named.push_back(code);
+    if (code.starts_with(country) && code.size() > 2) parts.push_back(code);
+  }
+  const bool countryNamed = packs.regionsNamed.contains(std::string(country));
+  if (region.size() == 2 ? !parts.empty() : countryNamed && parts.empty()) return "";
+  const std::string_view nearest = nearestName(region, named);
+  return "no pack's holiday names the region " + std::string(region) +
+         (nearest.empty() ? "" : " (did you mean " + std::string(nearest) + "?)") +
+         "; its holidays are those that name no region or its country";
 }
 
 }  // namespace jubilaire

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,7 +29,14 @@ struct HolidayPacks {
   bool countdown = false;
   // The board's region, as the first pack whose board names one gives it; "" for none.
   std::string region;
+  // Every region the packs' holidays name, those read only as far as their dates too.
+  std::set<std::string> regionsNamed;
 };
+
+// Why a region chosen for the packs looks mistaken: none of their holidays
+// names it, though some name regions, with the nearest that they do name; ""
+// when nothing is amiss.
+std::string regionDoubt(const HolidayPacks& packs, std::string_view region);
 
 // Which holidays a reading keeps: every one, as a check of the packs needs, or
 // only those of one region, the one given or else the first board's. The

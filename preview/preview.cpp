@@ -26,11 +26,12 @@ constexpr int wrongArgument = 2;
 constexpr int failed = 1;
 
 // The command's packs with the built-in holidays. A check reads every holiday whole, whatever region a board chooses.
-PreviewHolidays previewHolidays(const PreviewCommand& command) {
+PreviewHolidays previewHolidays(const PreviewCommand& command, std::ostream& err) {
   const bool check = command.action == PreviewCommand::Action::Check;
   HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles,
                                         check ? PackScope::Every : PackScope::Region, command.region);
   const std::string region = check ? "" : command.region.empty() ? packs.region : command.region;
+  if (const std::string doubt = regionDoubt(packs, region); !doubt.empty()) err << "jubl-preview: " << doubt << "\n";
   return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays, region), packs.countdown,
                          std::move(packs.holidays)};
 }
@@ -173,7 +174,7 @@ int checkCommand(const PreviewCommand& command, const PreviewHolidays& holidays,
 }
 
 int runCommand(const PreviewCommand& command, const Clock& clock, std::ostream& out, std::ostream& err) {
-  const PreviewHolidays holidays = previewHolidays(command);
+  const PreviewHolidays holidays = previewHolidays(command, err);
   switch (command.action) {
     case PreviewCommand::Action::Write: return writeCommand(command, holidays, out, err);
     case PreviewCommand::Action::Show: return showCommand(command, holidays, err);

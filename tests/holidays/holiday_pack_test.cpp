@@ -207,6 +207,29 @@ TEST(HolidayPack, AnotherRegionsHolidayIsReadOnlyAsFarAsItsDate) {
                PackError);
 }
 
+// A region chosen that no holiday names is said to be in doubt, unless the
+// packs speak of its whole country only; a country, unless they name parts of it.
+TEST(HolidayPack, ARegionNoPackNamesIsInDoubt) {
+  const HolidayPacks canada = readHolidayPack(goodDay + "regions = [\"CA-ON\", \"CA-NS\"]\n", "packs/p.toml",
+                                              readPackFile, PackScope::Region, "CA-ON");
+  const HolidayPacks whole = pack(goodDay + "regions = [\"GB\"]\n");
+  const std::tuple<const HolidayPacks*, const char*, const char*> cases[] = {
+      {&canada, "CA-ON", ""},
+      {&canada, "CA", ""},
+      {&canada, "", ""},
+      {&canada, "CA-OM",
+       "no pack's holiday names the region CA-OM (did you mean CA-ON?); its holidays are those that name no region or "
+       "its country"},
+      {&canada, "US-TX",
+       "no pack's holiday names the region US-TX; its holidays are those that name no region or its "
+       "country"},
+      {&whole, "GB-SCT", ""},
+      {&whole, "IE",
+       "no pack's holiday names the region IE; its holidays are those that name no region or its country"},
+  };
+  for (const auto& [packs, region, doubt] : cases) EXPECT_EQ(regionDoubt(*packs, region), doubt) << region;
+}
+
 TEST(HolidayPack, AnEmptyPackAddsNothing) {
   const HolidayPacks empty = pack("");
   EXPECT_TRUE(empty.holidays.empty());

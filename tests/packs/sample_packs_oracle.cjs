@@ -145,6 +145,10 @@ function partners(ours, theirs) {
   return new Map([...best].map(([name, { their }]) => [name, their]));
 }
 
+// A difference in sample_packs.json names a region (a country: all of its
+// regions), a holiday by our name or date-holidays', and the years it holds
+// in (all, when left out); with days, only those days of the holiday are left
+// uncompared, without, the holiday's days in those years.
 function compareRegion(file, region, days, theirs, differences, used) {
   const country = region.split('-')[0];
   const difference = (name, year, kind) => {

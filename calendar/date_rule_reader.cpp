@@ -175,24 +175,39 @@ bool hasLetter(std::string_view word) {
   return std::ranges::any_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// The first word that is none of the rules' with the rules' words that make
-// the whole rule readable in its place, nearest first.
-std::optional<std::string> suggestion(std::vector<std::string> words) {
-  const auto unknown = std::ranges::find_if(words, [](const std::string& word) {
-    return hasLetter(word) && !isRuleWord(word) && !word.starts_with("easter");
-  });
-  if (unknown == words.end()) return std::nullopt;
+bool isUnknown(std::string_view word) { return hasLetter(word) && !isRuleWord(word) && !word.starts_with("easter"); }
+
+// The words with each unknown one from `from` on put right, trying for each the
+// rules' nearest few words, nearest first, until the whole rule reads.
+bool putRight(std::vector<std::string>& words, size_t from) {
+  constexpr size_t nearestTried = 4;
+  const auto unknown = std::find_if(words.begin() + static_cast<std::ptrdiff_t>(from), words.end(), isUnknown);
+  std::string ignored;
+  if (unknown == words.end()) return ruleOf(words, ignored).has_value();
   const std::string written = *unknown;
+  const size_t at = static_cast<size_t>(unknown - words.begin());
   std::vector<std::string_view> candidates = ruleWords();
-  for (size_t tries = 0; tries < candidates.size(); ++tries) {
+  for (size_t tried = 0; tried < nearestTried; ++tried) {
     const std::string_view nearest = nearestName(written, candidates);
     if (nearest.empty()) break;
-    *unknown = std::string(nearest);
-    std::string ignored;
-    if (ruleOf(words, ignored)) return "unknown word '" + written + "' (did you mean '" + joined(words) + "'?)";
+    words[at] = std::string(nearest);
+    if (putRight(words, at + 1)) return true;
     std::erase(candidates, nearest);
   }
-  return std::nullopt;
+  words[at] = written;
+  return false;
+}
+
+// The rule with its unknown words put right, where a few will do.
+std::optional<std::string> suggestion(std::vector<std::string> words) {
+  constexpr std::ptrdiff_t mostUnknown = 3;
+  std::string unknown;
+  for (const std::string& word : words)
+    if (isUnknown(word)) unknown += (unknown.empty() ? "'" : ", '") + word + "'";
+  const std::ptrdiff_t count = std::ranges::count_if(words, isUnknown);
+  if (count == 0 || count > mostUnknown || !putRight(words, 0)) return std::nullopt;
+  return std::string(count == 1 ? "unknown word " : "unknown words ") + unknown + " (did you mean '" + joined(words) +
+         "'?)";
 }
 
 }  // namespace

@@ -43,13 +43,6 @@ void replaceAll(std::string& text, std::string_view from, const std::string& to)
     text.replace(at, from.size(), to);
 }
 
-std::optional<Anniversary> datedAnniversary(int y, unsigned m, unsigned d) {
-  using namespace std::chrono;
-  const year_month_day date{year{y}, month{m}, day{d}};
-  if (!date.ok() || y < 1 || y > 9999) return std::nullopt;
-  return Anniversary{month{m} / day{d}, y};
-}
-
 }  // namespace
 
 bool isPackLanguage(std::string_view language) { return languageNamed(language) != nullptr; }
@@ -76,16 +69,20 @@ bool usesYears(std::string_view text) {
   return text.find("{years}") != std::string_view::npos || text.find("{nth}") != std::string_view::npos;
 }
 
-std::optional<Anniversary> anniversaryOf(const toml::node& node) {
-  if (const std::optional<toml::date> date = node.value_exact<toml::date>())
-    return datedAnniversary(date->year, date->month, date->day);
-  const std::string text = node.value_exact<std::string>().value_or("");
+std::optional<Anniversary> datedAnniversary(int y, unsigned m, unsigned d) {
+  using namespace std::chrono;
+  const year_month_day date{year{y}, month{m}, day{d}};
+  if (!date.ok() || y < 1 || y > 9999) return std::nullopt;
+  return Anniversary{month{m} / day{d}, y};
+}
+
+std::optional<Anniversary> anniversaryOf(std::string_view text) {
   if (const std::optional<std::chrono::month_day> monthDay = readMonthDay(text)) return Anniversary{*monthDay, {}};
   const bool dated = text.size() == 10 && text[4] == '-' &&
                      std::ranges::all_of(text.substr(0, 4), [](char c) { return c >= '0' && c <= '9'; });
   const std::optional<std::chrono::month_day> monthDay = dated ? readMonthDay(text.substr(5)) : std::nullopt;
   if (!monthDay) return std::nullopt;
-  return datedAnniversary(std::stoi(text.substr(0, 4)), static_cast<unsigned>(monthDay->month()),
+  return datedAnniversary(std::stoi(std::string(text.substr(0, 4))), static_cast<unsigned>(monthDay->month()),
                           static_cast<unsigned>(monthDay->day()));
 }
 

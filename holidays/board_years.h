@@ -1,7 +1,5 @@
 #pragma once
 
-#include <toml++/toml.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
@@ -31,8 +29,10 @@ struct Anniversary {
   std::optional<int> year;
 };
 
-// "07-08", "1996-07-08" or the TOML date 1996-07-08; nullopt for anything else,
-// a day no year has among them.
-std::optional<Anniversary> anniversaryOf(const toml::node& node);
+// "07-08" or "1996-07-08"; nullopt for anything else, a day no year has among them.
+std::optional<Anniversary> anniversaryOf(std::string_view text);
+
+// The anniversary of a day with its year; nullopt for a day no year has.
+std::optional<Anniversary> datedAnniversary(int year, unsigned month, unsigned day);
 
 }  // namespace jubilaire

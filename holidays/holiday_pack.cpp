@@ -273,7 +273,9 @@ class PackReader {
   Anniversary anniversary(const toml::table& board) const {
     const toml::node* node = board.get("anniversary");
     if (!node) fields_.fail(board, "board", "'anniversary' is missing");
-    const std::optional<Anniversary> began = anniversaryOf(*node);
+    const std::optional<toml::date> date = node->value_exact<toml::date>();
+    const std::optional<Anniversary> began = date ? datedAnniversary(date->year, date->month, date->day)
+                                                  : anniversaryOf(node->value_exact<std::string>().value_or(""));
     if (!began)
       fields_.fail(*node, "board", "'anniversary' must be a month-day such as \"07-08\" or a date such as 1996-07-08");
     return *began;

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRule{"third monday of febuary", "unknown word 'febuary' (did you mean 'third monday of february'?)"},
         BadRule{"monday befor 05-25", "unknown word 'befor' (did you mean 'monday before 05-25'?)"},
         BadRule{"07-04 obsevred", "unknown word 'obsevred' (did you mean '07-04 observed'?)"},
+        BadRule{"thrid monday of febuary",
+                "unknown words 'thrid', 'febuary' (did you mean 'third monday of february'?)"},
         // The shape of a rule, built from its own words.
         BadRule{"first monday at may", "write it as 'first monday of may'"},
         BadRule{"last sunday before 12-25", "write it as 'sunday before 12-25'"},

@@ -379,8 +379,8 @@ TEST(HolidayCalendar, SubstitutesTakeTheNextFreeWeekdayInDateOrder) {
           .holidays;
   const auto names = [&](std::string_view region, const char* date) {
     std::string found;
-    for (const HolidayEntry* holiday : HolidayCalendar(Calendar::Rules, holidays, region).holidaysOn(date))
-      found += (found.empty() ? "" : ", ") + holiday->name;
+    const HolidayCalendar calendar(Calendar::Rules, holidays, region);
+    for (const HolidayEntry* holiday : calendar.holidaysOn(date)) found += (found.empty() ? "" : ", ") + holiday->name;
     return found;
   };
   const std::tuple<const char*, const char*, const char*> cases[] = {

@@ -1,5 +1,7 @@
 #include "error_log.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "file_system.h"
@@ -12,8 +14,8 @@ namespace {
 // can tell the two errors apart without reading the log.
 struct ErrorText {
   int number;
-  std::string_view screenLine;
-  std::vector<std::string_view> explanation;
+  std::string screenLine;
+  std::vector<std::string> explanation;
 };
 
 constexpr std::string_view headerRule = "---------------------------------------------------------[ Jubilaire v2.0 ]--";
@@ -40,19 +42,89 @@ const ErrorText yearError = {
     },
 };
 
+constexpr size_t entryWidth = 77;
+constexpr size_t screenLineWidth = 77;  // from column 3, so that column 80 stays empty
+constexpr std::string_view continuation = "          ";
+
+// A file name as the screen and the log can show it: printable ASCII, any
+// other byte a "?".
+std::string shownName(std::string_view name) {
+  std::string shown(name);
+  for (char& c : shown)
+    if (c < ' ' || c > '~') c = '?';
+  return shown;
+}
+
+// "Problem - " and the words after it, in lines of the entry's width, each
+// line after the first indented as the others' are; a word too long for a
+// line is cut across lines.
+std::vector<std::string> wrapped(std::string_view label, std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line(label);
+  bool bare = true;  // no word on the line yet
+  const auto nextLine = [&] {
+    lines.push_back(std::exchange(line, std::string(continuation)));
+    bare = true;
+  };
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    while (!word.empty()) {
+      const size_t used = line.size() + (bare ? 0 : 1);
+      const size_t room = used < entryWidth ? entryWidth - used : 0;
+      if (word.size() > room && !bare) {
+        nextLine();
+        continue;
+      }
+      line += (bare ? "" : " ") + std::string(word.substr(0, room));
+      bare = false;
+      word.remove_prefix(std::min(room, word.size()));
+      if (!word.empty()) nextLine();
+    }
+  }
+  lines.push_back(line);
+  for (std::string& each : lines) each.resize(entryWidth, ' ');
+  return lines;
+}
+
+// The pack's path on the screen where it fits, else its file name, else the
+// file name's end.
+std::string screenName(const std::string& pack, size_t room) {
+  if (pack.size() <= room) return pack;
+  const size_t slash = pack.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? pack : pack.substr(slash + 1);
+  return name.size() <= room ? name : "..." + name.substr(name.size() - (room - 3));
+}
+
+// Error 1 for a pack that cannot be used: the pack named, and what to run on it.
+ErrorText packError(std::string_view pack) {
+  const std::string name = shownName(pack);
+  const std::string before = "Error 1 - Holiday pack ", after = " cannot be used.  See ERRORS.DAT.";
+  ErrorText error{1, before + screenName(name, screenLineWidth - before.size() - after.size()) + after, {}};
+  for (const auto& [label, text] :
+       {std::pair{"Problem - ", "The holiday pack " + name + " cannot be used; JUBL made no bulletin."},
+        {"Correct - ", "Run jubl-preview --check " + name +
+                           " to see the line and what is wrong there, mend the pack, and run JUBL again."}})
+    for (std::string& line : wrapped(label, text)) error.explanation.push_back(std::move(line));
+  return error;
+}
+
 // The whole entry, so that it reaches the log in one write.
 std::string entryText(const ErrorText& error, const Clock& clock) {
   std::string text = std::string(headerRule) + "\r\n";
   text += "Error " + std::to_string(error.number) + " - Created at " + clock.timeString() + " on this " +
           clock.dateString() + ".\r\n";
-  for (const std::string_view line : error.explanation) text += std::string(line) + "\r\n";
+  for (const std::string& line : error.explanation) text += line + "\r\n";
   return text;
 }
 
 }  // namespace
 
-int ErrorLog::handleFailure(FailureKind errorKind) {
-  const ErrorText& error = errorKind == FailureKind::RefusedYear ? yearError : runTimeError;
+int ErrorLog::handleFailure(FailureKind errorKind, std::string_view pack) {
+  const ErrorText error = errorKind == FailureKind::RefusedYear ? yearError
+                          : pack.empty()                        ? runTimeError
+                                                                : packError(pack);
   console_.locate(18, 3);
   console_.setColor(12);
   console_.printLine(error.screenLine);

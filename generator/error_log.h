@@ -30,7 +30,8 @@ class ErrorLog {
 
   // Shows the failure on row 18 and appends its entry to "ERRORS.DAT". Returns the
   // exit status: 1 after Error 1, 2 after Error 2, 3 when the log cannot be written.
-  int handleFailure(FailureKind errorKind);
+  // An Error 1 caused by a holiday pack names the pack, and what to run on it.
+  int handleFailure(FailureKind errorKind, std::string_view pack = {});
 
  private:
   Console& console_;

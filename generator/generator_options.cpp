@@ -1,13 +1,14 @@
 #include "generator_options.h"
 
 #include "program_arguments.h"
+#include "regions.h"
 
 namespace jubilaire {
 
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: JUBL [-q] [--calendar=table|rules] [--holidays=FILE]...\n"
+    "Usage: JUBL [-q] [--calendar=table|rules] [--holidays=FILE]... [--region=CODE]\n"
     "       JUBL --help | --version\n"
     "\n"
     "Writes the day's holiday bulletins at the paths that JUBLDT.DAT in the working\n"
@@ -20,12 +21,15 @@ constexpr std::string_view usage =
     "  --holidays=FILE   the holidays of a holiday pack too, ahead of the built-in\n"
     "                    ones; may be given more than once; implies --calendar=rules\n"
     "                    unless --calendar=table is given\n"
+    "  --region=CODE     the packs' holidays of this region (an ISO 3166-2 code\n"
+    "                    such as CA-ON, or a country such as GB) and those without\n"
+    "                    regions only; in place of the region of a pack's [board]\n"
     "  -q, --quiet       no screen at all, for a nightly run: the files, ERRORS.DAT,\n"
     "                    the causes on standard error and the exit status as ever\n"
     "  -h, --help        this text\n"
     "  -V, --version     the version\n";
 
-constexpr LongOption options[] = {{"calendar", true}, {"holidays", true}, {"quiet", false, 'q'}};
+constexpr LongOption options[] = {{"calendar", true}, {"holidays", true}, {"region", true}, {"quiet", false, 'q'}};
 
 const ProgramInfo jubl = {.name = "JUBL", .usage = usage, .options = options};
 
@@ -40,6 +44,14 @@ std::optional<GeneratorOptions> generatorOptions(const std::vector<std::string>&
   for (const auto& [name, value] : parsed->options) {
     if (name == "holidays") {
       chosen.holidayFiles.push_back(value);
+      continue;
+    }
+    if (name == "region") {
+      if (!isRegionCode(value)) {
+        exitStatus = usageError(jubl, "'" + value + "' is not a region code such as CA-ON or GB", err);
+        return std::nullopt;
+      }
+      chosen.region = value;
       continue;
     }
     if (name == "quiet") {

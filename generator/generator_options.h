@@ -13,6 +13,8 @@ struct GeneratorOptions {
   Calendar calendar = Calendar::Table;
   // The holiday packs, in the order given.
   std::vector<std::string> holidayFiles;
+  // The region whose pack holidays are used; "" for the packs' own choice.
+  std::string region;
   // No screen at all; the causes still go to standard error.
   bool quiet = false;
 };

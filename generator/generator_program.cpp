@@ -20,7 +20,8 @@ namespace {
 
 int generate(Console& console, const GeneratorOptions& options, std::ostream& diagnostics) {
   const SystemClock clock;
-  return runGenerator(console, systemFiles(), clock, diagnostics, options.calendar, options.holidayFiles);
+  return runGenerator(console, systemFiles(), clock, diagnostics, options.calendar, options.holidayFiles,
+                      options.region);
 }
 
 // The run on standard output's screen; the causes are held back until the screen

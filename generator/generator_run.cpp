@@ -47,12 +47,14 @@ void finishRun(Console& console, Files& files, const Clock& clock, const Setting
   console.setColor(7, 0);
 }
 
-void generate(Console& console, Files& files, const Clock& clock, Calendar calendarKind,
-              const std::vector<std::string>& holidayFiles) {
+void generate(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics, Calendar calendarKind,
+              const std::vector<std::string>& holidayFiles, const std::string& region) {
   const Settings settings = loadSettings(files);
   // A bad pack stops the run before the start-up box, as bad settings do.
-  const HolidayPacks packs = loadHolidayPacks(files, holidayFiles);
-  const HolidayCalendar calendar(calendarKind, packs.holidays);
+  const HolidayPacks packs = loadHolidayPacks(files, holidayFiles, PackScope::Region, region);
+  if (const std::string doubt = regionDoubt(packs, region.empty() ? packs.region : region); !doubt.empty())
+    diagnostics << "JUBL: " << doubt << '\n';
+  const HolidayCalendar calendar(calendarKind, packs.holidays, region.empty() ? packs.region : region);
   console.clear();
   showStartupScreen(console);
   showStatusLines(console, settings);
@@ -69,11 +71,11 @@ void generate(Console& console, Files& files, const Clock& clock, Calendar calen
 // The screen and the log say only which error it was; the cause goes to the
 // diagnostics, for whoever reads the program's standard error.
 int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics, Calendar calendar,
-                 const std::vector<std::string>& holidayFiles) {
+                 const std::vector<std::string>& holidayFiles, const std::string& region) {
   console.clear();
   ErrorLog errorLog(console, files, clock, diagnostics);
   try {
-    generate(console, files, clock, calendar, holidayFiles);
+    generate(console, files, clock, diagnostics, calendar, holidayFiles, region);
     return 0;
   } catch (const RunFailure& failure) {
     diagnostics << "JUBL: " << failure.what() << '\n';
@@ -84,7 +86,7 @@ int runGenerator(Console& console, Files& files, const Clock& clock, std::ostrea
   } catch (const PackError& failure) {
     // From loading the packs, or from a pack holiday's art, drawn on its day only.
     diagnostics << "JUBL: " << failure.what() << '\n';
-    return errorLog.handleFailure(FailureKind::RunTime);
+    return errorLog.handleFailure(FailureKind::RunTime, failure.file);
   }
 }
 

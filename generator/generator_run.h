@@ -16,7 +16,9 @@ namespace jubilaire {
 // the failure handler's, with a line naming the cause of an Error 1 or 2
 // on `diagnostics`. With the rules' calendar no four-digit year is refused.
 // The holiday packs come before the built-in holidays; a bad one is an Error 1.
+// A region given here wins over the one the packs choose.
 int runGenerator(Console& console, Files& files, const Clock& clock, std::ostream& diagnostics,
-                 Calendar calendar = Calendar::Table, const std::vector<std::string>& holidayFiles = {});
+                 Calendar calendar = Calendar::Table, const std::vector<std::string>& holidayFiles = {},
+                 const std::string& region = {});
 
 }  // namespace jubilaire

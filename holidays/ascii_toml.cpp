@@ -34,7 +34,9 @@ std::string escaped(char32_t code) {
 
 class Converter {
  public:
-  explicit Converter(std::string_view pack) : pack_(pack) {}
+  // A byte order mark, which some editors write first, is no column of its line.
+  explicit Converter(std::string_view pack)
+      : pack_(pack), at_(pack.starts_with(byteOrderMark) ? byteOrderMark.size() : 0) {}
 
   std::variant<AsciiToml, AsciiTomlFault> convert() {
     while (at_ < pack_.size()) {
@@ -71,20 +73,54 @@ class Converter {
     for (size_t i = 0; i < count; ++i) emit(pack_.substr(at_, 1), 1);
   }
 
+  // How many bytes from here are ASCII and none of `stops`.
+  size_t plainRun(std::string_view stops) const {
+    size_t end = at_;
+    while (end < pack_.size() && static_cast<unsigned char>(pack_[end]) < 0x80 &&
+           stops.find(pack_[end]) == std::string_view::npos)
+      ++end;
+    return end - at_;
+  }
+
+  // Copies a run of ASCII bytes that stay as they are, in one piece.
+  bool emitPlain(std::string_view stops) {
+    const size_t count = plainRun(stops);
+    if (count == 0) return false;
+    if (!moved_.empty())
+      for (size_t i = 0; i < count; ++i) moved_.push_back(column_ + static_cast<int>(i));
+    out_.toml.append(pack_.substr(at_, count));
+    at_ += count;
+    column_ += static_cast<int>(count);
+    return true;
+  }
+
+  // A comment's words, which toml++ need not read: they end their line, so no
+  // place after them moves.
+  void skipComment() {
+    const size_t count = plainRun("\n");
+    at_ += count;
+    column_ += static_cast<int>(count);
+  }
+
   std::optional<AsciiTomlFault> step() {
     const unsigned char c = static_cast<unsigned char>(pack_[at_]);
     if (c >= 0x80) return nonAscii();
     switch (within_) {
       case Within::Code: return code();
       case Within::Comment:
-        if (c == '\n') within_ = Within::Code;
-        emitBytes(1);
+        if (c == '\n') {
+          within_ = Within::Code;
+          emitBytes(1);
+        } else {
+          skipComment();
+        }
         return std::nullopt;
       default: return quoted();
     }
   }
 
   std::optional<AsciiTomlFault> code() {
+    if (emitPlain("\"'#\n")) return std::nullopt;
     if (rest().starts_with("\"\"\"") || rest().starts_with("'''")) {
       within_ = rest()[0] == '"' ? Within::MultilineBasic : Within::MultilineLiteral;
       for (int i = 0; i < 3; ++i) emit("\"", 1);
@@ -104,6 +140,7 @@ class Converter {
     const bool literal = within_ == Within::Literal || within_ == Within::MultilineLiteral;
     const bool multiline = within_ == Within::MultilineBasic || within_ == Within::MultilineLiteral;
     const std::string_view close = multiline ? (literal ? "'''" : "\"\"\"") : (literal ? "'" : "\"");
+    if (emitPlain("\\\"'\n")) return std::nullopt;
     if (rest().starts_with(close) || (!multiline && rest()[0] == '\n')) {
       if (rest()[0] != '\n')
         for (size_t i = 0; i < close.size(); ++i) emit("\"", 1);
@@ -129,7 +166,10 @@ class Converter {
     switch (within_) {
       case Within::Code:
         return AsciiTomlFault{{line(), column_}, "a character beyond ASCII outside quotes and comments"};
-      case Within::Comment: emit("?", character->second); break;
+      case Within::Comment:
+        at_ += character->second;
+        ++column_;
+        break;
       default: emit(escaped(character->first), character->second);
     }
     return std::nullopt;
@@ -137,8 +177,10 @@ class Converter {
 
   int line() const { return static_cast<int>(out_.originalColumns.size()) + 1; }
 
+  static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
   std::string_view pack_;
-  size_t at_ = 0;
+  size_t at_;
   Within within_ = Within::Code;
   AsciiToml out_;
   std::vector<int> moved_;

@@ -13,9 +13,10 @@ struct TextPlace {
 };
 
 // A pack's TOML with every character beyond ASCII written as an escape in a
-// quoted text, or as "?" in a comment, so that toml++ 3.3, which reaches
-// undefined behaviour on some of them, sees none. Literal texts become basic
-// ones. `originalColumns` takes a place in `toml` back to the pack's own.
+// quoted text, so that toml++ 3.3, which reaches undefined behaviour on some of
+// them, sees none; comments are left out but for their "#", and a byte order
+// mark. Literal texts become basic ones. `originalColumns` takes a place in
+// `toml` back to the pack's own.
 struct AsciiToml {
   std::string toml;
   std::vector<std::vector<int>> originalColumns;  // per line; empty where nothing moved

@@ -23,6 +23,10 @@ struct HolidayEntry {
   // come before the rule in the table's years.
   int tableColumn = noTableColumn;
   bool on = true;
+  // The ISO 3166-2 codes of the regions it belongs to; none: every region's.
+  std::vector<std::string> regions{};
+  // The pack it comes from; "" for a built-in one.
+  std::string pack{};
   // Its bulletins in a year; packs may draw a different set each year.
   std::function<DayBulletin(int year)> bulletin{};
 };

@@ -7,12 +7,22 @@
 #include "holiday_pack.h"
 #include "nearest_name.h"
 #include "pack_text.h"
+#include "toml_cause.h"
 
 namespace jubilaire {
 
 namespace {
 
 constexpr size_t mostTextLines = 4;
+
+// The text's line of that number, counted from 1.
+std::string_view lineOf(std::string_view text, int number) {
+  for (int line = 1; line < number && !text.empty(); ++line) {
+    const size_t end = text.find('\n');
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return text.substr(0, text.find('\n'));
+}
 
 }  // namespace
 
@@ -21,12 +31,17 @@ PackFields::PackFields(std::string_view fileName) : fileName_(fileName) {}
 toml::table PackFields::parsed(std::string_view text) {
   std::variant<AsciiToml, AsciiTomlFault> converted = asciiToml(text);
   if (const AsciiTomlFault* fault = std::get_if<AsciiTomlFault>(&converted))
-    throw PackError(place(fault->place) + ": " + fault->what);
+    throw PackError(fileName_, place(fault->place) + ": " + fault->what);
   ascii_ = std::get<AsciiToml>(std::move(converted));
   try {
     return toml::parse(ascii_.toml, fileName_);
   } catch (const toml::parse_error& error) {
-    throw PackError(place(error.source()) + ": " + std::string(error.description()));
+    const TextPlace where = ascii_.originalPlace(
+        {static_cast<int>(error.source().begin.line), static_cast<int>(error.source().begin.column)});
+    int column = where.column;
+    if (const std::optional<std::string> cause = unquotedValueCause(lineOf(text, where.line), column))
+      throw PackError(fileName_, place(TextPlace{where.line, column}) + ": " + *cause);
+    throw PackError(fileName_, place(where) + ": " + std::string(error.description()));
   }
 }
 
@@ -39,7 +54,7 @@ std::string PackFields::place(const toml::source_region& where) const {
 }
 
 void PackFields::fail(const toml::node& where, std::string_view entry, const std::string& what) const {
-  throw PackError(place(where.source()) + ": " + std::string(entry) + ": " + what);
+  throw PackError(fileName_, place(where.source()) + ": " + std::string(entry) + ": " + what);
 }
 
 const toml::table& PackFields::tableAt(const toml::node& node, std::string_view name) const {
@@ -53,8 +68,9 @@ void PackFields::checkKeys(const toml::table& table, std::string_view entry,
   for (const auto& [key, value] : table) {
     if (std::ranges::find(known, key.str()) != known.end()) continue;
     const std::string_view nearest = nearestName(key.str(), known);
-    throw PackError(place(key.source()) + ": " + std::string(entry) + ": unknown key '" + std::string(key.str()) + "'" +
-                    (nearest.empty() ? "" : " (did you mean '" + std::string(nearest) + "'?)"));
+    throw PackError(fileName_, place(key.source()) + ": " + std::string(entry) + ": unknown key '" +
+                                   std::string(key.str()) + "'" +
+                                   (nearest.empty() ? "" : " (did you mean '" + std::string(nearest) + "'?)"));
   }
 }
 
@@ -73,7 +89,8 @@ std::optional<std::string> PackFields::text(const toml::table& table, std::strin
 std::string PackFields::requiredText(const toml::table& table, std::string_view key, std::string_view entry,
                                      bool shown) const {
   const std::optional<std::string> value = text(table, key, entry, shown);
-  if (!value || value->empty()) fail(table, entry, "'" + std::string(key) + "' is missing");
+  if (!value) fail(table, entry, "'" + std::string(key) + "' is missing");
+  if (value->empty()) fail(*table.get(key), entry, "'" + std::string(key) + "' is empty");
   return *value;
 }
 
@@ -123,9 +140,16 @@ std::string PackFields::textLine(const toml::node& node, std::string_view entry)
   const std::optional<std::string> line = node.value_exact<std::string>();
   if (!line) fail(node, entry, "'text' must be a text or a list of up to four texts");
   if (!showsInCp437(*line)) fail(node, entry, "'" + *line + "' has a character that code page 437 cannot show");
-  if (charactersIn(*line) > widestTextLine)
-    fail(node, entry, "the text '" + *line + "' is " + std::to_string(charactersIn(*line)) + " columns wide; 79 fit");
+  checkWidth(node, entry, "text", *line);
   return *line;
+}
+
+void PackFields::checkWidth(const toml::node& node, std::string_view entry, std::string_view what,
+                            const std::string& line) const {
+  if (charactersIn(line) > widestTextLine)
+    fail(node, entry,
+         "the " + std::string(what) + " '" + line + "' is " + std::to_string(charactersIn(line)) + " columns wide; " +
+             std::to_string(widestTextLine) + " fit");
 }
 
 std::vector<std::string> PackFields::textLines(const toml::table& table, std::string_view entry) const {

@@ -37,6 +37,8 @@ class PackFields {
   int colour(const toml::node& node, std::string_view entry, std::string_view key) const;
   int colour(const toml::table& table, std::string_view key, std::string_view entry, int otherwise) const;
   std::vector<int> colours(const toml::table& table, std::string_view key, std::string_view entry) const;
+  // A line a bulletin shows is at most 79 columns wide; `what` names it.
+  void checkWidth(const toml::node& node, std::string_view entry, std::string_view what, const std::string& line) const;
   std::string textLine(const toml::node& node, std::string_view entry) const;
   std::vector<std::string> textLines(const toml::table& table, std::string_view entry) const;
 

@@ -81,24 +81,19 @@ void AnsiInterpreter::showByte(char byte) {
 void AnsiInterpreter::runSequence(char final) {
   const Screen& screen = console_.screen();
   switch (final) {
-    case 'C':
-      return cursorForward(parameter(0, 1));
-    case 'D':
-      return cursorForward(-parameter(0, 1));
+    case 'C': return cursorForward(parameter(0, 1));
+    case 'D': return cursorForward(-parameter(0, 1));
     case 'H':
-    case 'f':
-      return cursorPosition(parameter(0, 1), parameter(1, 1));
+    case 'f': return cursorPosition(parameter(0, 1), parameter(1, 1));
     case 's':
       savedRow_ = screen.cursorRow;
       savedColumn_ = screen.cursorColumn;
       return;
-    case 'u':
-      return cursorPosition(savedRow_, savedColumn_);
+    case 'u': return cursorPosition(savedRow_, savedColumn_);
     case 'J':
       if (parameter(0, 0) == 2) console_.clear();
       return;
-    case 'm':
-      return selectGraphics();
+    case 'm': return selectGraphics();
   }
 }
 

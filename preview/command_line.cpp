@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "preview_date.h"
 #include "program_arguments.h"
+#include "regions.h"
 
 namespace jubilaire {
 
@@ -13,7 +15,7 @@ constexpr std::string_view usage =
     "       jubl-preview [--clear] [--calendar=table|rules] --show DATE\n"
     "       jubl-preview [--clear] [--calendar=table|rules] [--ascii] --png=FILE\n"
     "                    DATE\n"
-    "       jubl-preview [--calendar=table|rules] --list YEAR\n"
+    "       jubl-preview [--calendar=table|rules] --list YEAR[-YEAR]\n"
     "       jubl-preview --check PACK...\n"
     "       jubl-preview --help | --version\n"
     "\n"
@@ -32,11 +34,15 @@ constexpr std::string_view usage =
     "  --png=FILE        draw the ANSI bulletin of DATE as the PC's 80 x 25 screen\n"
     "                    into the PNG picture FILE, where this build has pictures\n"
     "  --ascii           with --png, the ASCII bulletin in place of the ANSI one\n"
-    "  --list YEAR       the holidays of YEAR with their dates, and what each hides\n"
+    "  --list YEAR       the holidays of YEAR (1 to 9999) with their dates, and what\n"
+    "                    each hides; YEAR-YEAR for the years from one to the other\n"
     "  --holidays=PACK   with any of these, the holidays of a holiday pack too,\n"
     "                    ahead of the built-in ones, as JUBL --holidays has them;\n"
     "                    may be given more than once; implies --calendar=rules\n"
     "                    unless --calendar=table is given\n"
+    "  --region=CODE     with --holidays, the packs' holidays of this region (such\n"
+    "                    as CA-ON, or a country such as GB) and those without\n"
+    "                    regions only, as JUBL --region has them\n"
     "  --check           check the packs as JUBL would read them, and when they are\n"
     "                    good, show each holiday's dates for the next five years\n"
     "  -h, --help        this text\n"
@@ -44,8 +50,9 @@ constexpr std::string_view usage =
 
 constexpr int wrongArgument = 2;
 
-constexpr LongOption options[] = {{"clear", false}, {"show", true},     {"png", true},      {"list", true},
-                                  {"ascii", false}, {"calendar", true}, {"holidays", true}, {"check", false}};
+constexpr LongOption options[] = {{"clear", false},   {"show", true},   {"png", true},
+                                  {"list", true},     {"ascii", false}, {"calendar", true},
+                                  {"holidays", true}, {"check", false}, {"region", true}};
 
 const ProgramInfo preview = {
     .name = "jubl-preview", .usage = usage, .options = options, .takesOperands = true, .usageStatus = wrongArgument};
@@ -55,6 +62,9 @@ std::optional<std::string> takeOption(PreviewCommand& command, bool& actionGiven
                                       const std::string& value) {
   if (name == "holidays") {
     command.holidayFiles.push_back(value);
+  } else if (name == "region") {
+    if (!isRegionCode(value)) return "'" + value + "' is not a region code such as CA-ON or GB";
+    command.region = value;
   } else if (name == "clear") {
     command.clear = true;
   } else if (name == "ascii") {
@@ -88,9 +98,11 @@ const char* operandsRefusal(const PreviewCommand& command, bool actionGiven, std
     return operands == 1 ? nullptr : "give --png a date, and no directory";
   }
   if (command.action == PreviewCommand::Action::Check) {
-    if (!command.holidayFiles.empty()) return "give --check the packs alone";
+    if (!command.holidayFiles.empty() || !command.region.empty()) return "give --check the packs alone";
     return operands > 0 ? nullptr : "give --check one pack or more";
   }
+  if (command.action == PreviewCommand::Action::List && !parseYears(command.date))
+    return "give --list a year from 1 to 9999, or two joined by -";
   if (actionGiven) return operands == 0 ? nullptr : "too many arguments";
   return operands == 1 || operands == 2 ? nullptr : "give a date, and a directory if you like";
 }

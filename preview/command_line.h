@@ -12,7 +12,7 @@ namespace jubilaire {
 struct PreviewCommand {
   enum class Action { Write, Show, Picture, List, Check };
   Action action = Action::Write;
-  std::string date;  // the year, for List
+  std::string date;  // the year or years, for List
   std::string directory = ".";
   std::string picture;  // the PNG file, for Picture
   bool ascii = false;   // a Picture of the ASCII bulletin in place of the ANSI one
@@ -20,6 +20,7 @@ struct PreviewCommand {
   Calendar calendar = Calendar::Table;
   bool calendarGiven = false;
   std::vector<std::string> holidayFiles;  // the packs, or for Check the packs to check
+  std::string region;                     // "" for the packs' own choice
 };
 
 // The command the arguments ask for. nullopt when the program is done: --help or

@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ansi_interpreter.h"
@@ -13,6 +14,7 @@
 #include "preview_date.h"
 #include "preview_scratch.h"
 #include "program_arguments.h"
+#include "regions.h"
 #include "show.h"
 #include "terminal_session.h"
 
@@ -23,14 +25,25 @@ namespace {
 constexpr int wrongArgument = 2;
 constexpr int failed = 1;
 
-// The command's packs with the built-in holidays.
-PreviewHolidays previewHolidays(const PreviewCommand& command) {
-  HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles);
-  return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays), packs.countdown, std::move(packs.holidays)};
+// The command's packs with the built-in holidays. A check reads every holiday whole, whatever region a board chooses.
+PreviewHolidays previewHolidays(const PreviewCommand& command, std::ostream& err) {
+  const bool check = command.action == PreviewCommand::Action::Check;
+  HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles,
+                                        check ? PackScope::Every : PackScope::Region, command.region);
+  const std::string region = check ? "" : command.region.empty() ? packs.region : command.region;
+  if (const std::string doubt = regionDoubt(packs, region); !doubt.empty()) err << "jubl-preview: " << doubt << "\n";
+  return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays, region), packs.countdown,
+                         std::move(packs.holidays)};
 }
 
 std::string_view holidayName(const HolidayEntry* holiday) {
   return holiday ? std::string_view(holiday->name) : "no holiday";
+}
+
+// The name with the holiday's regions, as the listings show it.
+std::string listedName(const HolidayEntry& holiday) {
+  const std::string regions = regionsLabel(holiday.regions);
+  return holiday.name + (regions.empty() ? "" : " " + regions);
 }
 
 std::string inDirectory(std::string_view directory, std::string_view name) {
@@ -110,22 +123,28 @@ int pictureCommand(const PreviewCommand& command, const PreviewHolidays& holiday
   return 0;
 }
 
-// Each holiday's day, the winner named first, then any it hides.
-int listCommand(const PreviewCommand& command, const PreviewHolidays& holidays, std::ostream& out, std::ostream& err) {
-  const auto year = parseYear(command.date);
-  if (!year) {
-    err << "jubl-preview: '" << command.date << "' is not a year of four digits\n";
-    return wrongArgument;
-  }
-  warnOutsideTable(*year, command.calendar, err);
-  for (const std::string& day : daysOfYear(*year)) {
-    const std::vector<const HolidayEntry*> found = holidays.calendar.holidaysOn(day);
-    if (found.empty()) continue;
-    out << day << "  " << found.front()->name;
+void listDay(const HolidayCalendar& calendar, const std::string& day, std::ostream& out) {
+  const std::vector<const HolidayEntry*> found = calendar.holidaysOn(day);
+  if (!found.empty()) {
+    out << day << "  " << listedName(*found.front());
     for (size_t hidden = 1; hidden < found.size(); ++hidden)
-      out << (hidden == 1 ? "  (hides " : ", ") << found[hidden]->name << (hidden + 1 == found.size() ? ")" : "");
+      out << (hidden == 1 ? "  (hides " : ", ") << listedName(*found[hidden])
+          << (hidden + 1 == found.size() ? ")" : "");
     out << "\n";
   }
+  const std::optional<std::chrono::sys_days> today = dayOfDateString(day);
+  for (const HiddenHoliday& hidden : calendar.hiddenHolidays())
+    if (calendar.isOn(hidden.holiday, *today))
+      out << day << "  " << listedName(hidden.holiday) << "  (hidden by " << hidden.hiddenBy << ")\n";
+}
+
+// Each holiday's day, the winner named first, then any it hides, and the
+// holidays whose keys an earlier pack took.
+int listCommand(const PreviewCommand& command, const PreviewHolidays& holidays, std::ostream& out, std::ostream& err) {
+  const auto [first, last] = *parseYears(command.date);
+  for (int year = first; year <= last; ++year) warnOutsideTable(year, command.calendar, err);
+  for (int year = first; year <= last; ++year)
+    for (const std::string& day : daysOfYear(year)) listDay(holidays.calendar, day, out);
   return 0;
 }
 
@@ -135,7 +154,16 @@ int checkCommand(const PreviewCommand& command, const PreviewHolidays& holidays,
   const int thisYear = std::stoi(clock.dateString().substr(6));
   for (const std::string& file : command.holidayFiles) out << file << ": good\n";
   for (const HolidayEntry& holiday : holidays.packHolidays) {
-    out << "  " << holiday.key << (holiday.on ? " (" + holiday.name + "):" : ": switched off");
+    const std::string regions = regionsLabel(holiday.regions);
+    out << "  " << holiday.key << (holiday.on ? " (" + holiday.name + ")" : "")
+        << (regions.empty() ? "" : " " + regions) << (holiday.on ? ":" : ": switched off");
+    const auto hidden = std::ranges::find_if(holidays.calendar.hiddenHolidays(), [&](const HiddenHoliday& hidden) {
+      return hidden.holiday.key == holiday.key && hidden.holiday.pack == holiday.pack;
+    });
+    if (hidden != holidays.calendar.hiddenHolidays().end()) {
+      out << " hidden by " << hidden->hiddenBy << "\n";
+      continue;
+    }
     for (int year = thisYear; holiday.on && year < thisYear + 5; ++year) {
       const std::optional<std::chrono::sys_days> day = holidays.calendar.firstDayIn(holiday, year);
       out << " " << (day ? dateStringOf(*day) : "none in " + std::to_string(year));
@@ -146,7 +174,7 @@ int checkCommand(const PreviewCommand& command, const PreviewHolidays& holidays,
 }
 
 int runCommand(const PreviewCommand& command, const Clock& clock, std::ostream& out, std::ostream& err) {
-  const PreviewHolidays holidays = previewHolidays(command);
+  const PreviewHolidays holidays = previewHolidays(command, err);
   switch (command.action) {
     case PreviewCommand::Action::Write: return writeCommand(command, holidays, out, err);
     case PreviewCommand::Action::Show: return showCommand(command, holidays, err);

@@ -22,7 +22,18 @@ std::optional<int> yearOfDate(std::string_view dateString) {
 }
 
 // New Year's Day of the year tells whether it is one of four digits.
-std::optional<int> parseYear(std::string_view text) { return yearOfDate("01-01-" + std::string(text)); }
+std::optional<int> parseYear(std::string_view text) {
+  const std::optional<int> year = text.size() == 4 ? yearOfDate("01-01-" + std::string(text)) : std::nullopt;
+  return year && *year >= 1 ? year : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> parseYears(std::string_view text) {
+  const size_t hyphen = text.find('-');
+  const std::optional<int> first = parseYear(text.substr(0, hyphen));
+  const std::optional<int> last = hyphen == std::string_view::npos ? first : parseYear(text.substr(hyphen + 1));
+  if (!first || !last || *last < *first) return std::nullopt;
+  return std::pair{*first, *last};
+}
 
 int firstMovableYear() { return *parseYear(movableHolidayTable.front().year); }
 

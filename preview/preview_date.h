@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace jubilaire {
@@ -18,8 +19,11 @@ bool hasDateForm(std::string_view text);
 // has not); nullopt otherwise.
 std::optional<int> yearOfDate(std::string_view dateString);
 
-// A year written as four digits; nullopt for anything else.
+// A year from 1 to 9999 written as four digits; nullopt for anything else.
 std::optional<int> parseYear(std::string_view text);
+
+// "YEAR" or "YEAR-YEAR", the first no later than the last: the first and the last.
+std::optional<std::pair<int, int>> parseYears(std::string_view text);
 
 // Every day of the year as "MM-DD-YYYY", in order.
 std::vector<std::string> daysOfYear(int year);

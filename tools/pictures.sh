@@ -12,8 +12,8 @@ preview=${1:-$top/build/preview/jubl-preview}
 dir=${2:-$top/docs/pictures}
 year=2020
 
-# "Season's Greetings" -> seasons-greetings
-file_name() { tr '[:upper:]' '[:lower:]' <<<"$1" | tr -d "'" | tr -c 'a-z0-9\n' '-' | tr -s -; }
+# "Season's Greetings" -> seasons-greetings, "Nyårsdagen" -> nyarsdagen
+file_name() { iconv -f UTF-8 -t ASCII//TRANSLIT <<<"$1" | tr '[:upper:]' '[:lower:]' | tr -d "'" | tr -c 'a-z0-9\n' '-' | tr -s -; }
 
 mkdir -p "$dir"
 rm -f "$dir"/*.png
@@ -27,7 +27,7 @@ done < <("$preview" --list "$year")
 for pack in "$top"/packs/*.toml; do
   [ -e "$pack" ] || continue
   read -r date holiday < <(comm -13 <("$preview" --calendar=rules --list "$year" | sort) \
-    <("$preview" --holidays="$pack" --list "$year" | sort) | head -n 1 | sed 's/  (hides .*//')
+    <("$preview" --holidays="$pack" --list "$year" | sort) | head -n 1 | sed -e 's/  (hides .*//' -e 's/ \[[A-Z0-9 -]*\]$//')
   name=$(basename "$pack" .toml)
   "$preview" --holidays="$pack" --png="$dir/pack-$name-$(file_name "$holiday").png" "$date" >/dev/null
 done

@@ -295,7 +295,8 @@ grep -q 'A day for the whole family\.' "$dir/day.ans" || fail "the ANSI file lac
 [ "$(head -c 2 "$dir/day.rip")" = '!|' ] || fail "the RIP file does not start a RIPscrip line"
 
 # A bad pack is an Error 1 before the start-up box, as missing settings are, with
-# its cause on standard error, and no bulletin is touched.
+# its cause on standard error, the pack named on the screen and in the log, and no
+# bulletin is touched.
 new_case bad-pack
 write_settings 'day.ans' 'day.asc' 'day.rip' 'n'
 printf 'old\r\n' > "$dir/day.asc"
@@ -303,9 +304,10 @@ printf '[[holiday]]\nkey = "x"\nname = "X"\ndate = "13-01"\n' > "$dir/bad.toml"
 start_in_tmux "$case_name" "$dir" faketime '2026-03-03 10:00:00' "$JUBL" --holidays=bad.toml
 wait_for_end JUBL
 expect_eq "$status" 1 "exit status"
-expect_screen "$case_name" jubl-missing-settings
+expect_screen "$case_name" jubl-bad-pack
 expect_eq "$(cat "$dir/.stderr")" "JUBL: bad.toml:4:8: holiday 'x': date '13-01': '13-01' is a day no year has" "cause"
 expect_eq "$(cat "$dir/day.asc")" $'old\r' "ASCII file"
-expect_log 1 03-03-2026 7
+expect_log 1 03-03-2026 5
+grep -q '^Correct - Run jubl-preview --check bad.toml ' "$dir/ERRORS.DAT" || fail "ERRORS.DAT does not send the sysop to the pack"
 
 end_checks JUBL

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "scratch_files.h"
 #include "screen_text.h"
@@ -93,6 +94,55 @@ TEST(ErrorLog, AnEntryStartsOnALineOfItsOwn) {
     std::ostringstream diagnostics;
     EXPECT_EQ(ErrorLog(console, scratch.files(), clock, diagnostics).handleFailure(FailureKind::RunTime), 1);
     EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT"), kept + errorOneEntry);
+  }
+}
+
+// A pack's Error 1 has the entry's shape, the pack named in it and on the
+// screen, and what to run on it; a long path is wrapped in the log and cut on
+// the screen, and a byte that is not printable ASCII is a "?".
+TEST(ErrorLog, APacksErrorOneNamesThePackAndWhatToRunOnIt) {
+  const std::string longPath = "/srv/bbs/" + std::string(70, 'd') + "/canada-and-the-provinces.toml";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"bad.toml", "Error 1 - Holiday pack bad.toml cannot be used.  See ERRORS.DAT.",
+       "Problem - The holiday pack bad.toml cannot be used; JUBL made no bulletin.   \r\n"
+       "Correct - Run jubl-preview --check bad.toml to see the line and what is wrong\r\n"
+       "          there, mend the pack, and run JUBL again.                          \r\n"},
+      {"Qu\xc3\xa9"
+       "bec\n.toml",
+       "Error 1 - Holiday pack Qu??bec?.toml cannot be used.  See ERRORS.DAT.",
+       "Problem - The holiday pack Qu??bec?.toml cannot be used; JUBL made no        \r\n"
+       "          bulletin.                                                          \r\n"
+       "Correct - Run jubl-preview --check Qu??bec?.toml to see the line and what is \r\n"
+       "          wrong there, mend the pack, and run JUBL again.                    \r\n"},
+      {longPath, "Error 1 - Holiday pack ...the-provinces.toml cannot be used.  See ERRORS.DAT.",
+       "Problem - The holiday pack                                                   \r\n"
+       "          /srv/bbs/" +
+           std::string(58, 'd') +
+           "\r\n"
+           "          " +
+           std::string(12, 'd') +
+           "/canada-and-the-provinces.toml cannot be used; JUBL    \r\n"
+           "          made no bulletin.                                                  \r\n"
+           "Correct - Run jubl-preview --check                                           \r\n"
+           "          /srv/bbs/" +
+           std::string(58, 'd') +
+           "\r\n"
+           "          " +
+           std::string(12, 'd') +
+           "/canada-and-the-provinces.toml to see the line and what\r\n"
+           "          is wrong there, mend the pack, and run JUBL again.                 \r\n"},
+  };
+  for (const auto& [pack, screenLine, explanation] : cases) {
+    ScratchFiles scratch;
+    Console console;
+    const FixedClock clock("06-01-2026", "06:30:00");
+    std::ostringstream diagnostics;
+    EXPECT_EQ(ErrorLog(console, scratch.files(), clock, diagnostics).handleFailure(FailureKind::RunTime, pack), 1);
+    EXPECT_EQ(rowText(console.screen(), 18).substr(2, screenLine.size() + 1), screenLine + " ");
+    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT"),
+              "---------------------------------------------------------[ Jubilaire v2.0 ]--\r\n"
+              "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n" +
+                  explanation);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "all_bulletins.h"
@@ -34,11 +35,12 @@ std::string fileOf(std::string_view firstLine, const std::vector<std::string>& l
 
 class GeneratorRunTest : public ::testing::Test {
  protected:
-  int run(const char* date, Calendar calendar = Calendar::Table, const std::vector<std::string>& packs = {}) {
+  int run(const char* date, Calendar calendar = Calendar::Table, const std::vector<std::string>& packs = {},
+          const std::string& region = {}) {
     const FixedClock clock(date, "06:30:00");
     console = Console();
     diagnostics.str("");
-    return runGenerator(console, scratch.files(), clock, diagnostics, calendar, packs);
+    return runGenerator(console, scratch.files(), clock, diagnostics, calendar, packs, region);
   }
   std::map<std::string, std::string> bulletinFiles() const {
     return {{"asc", contentsOf(scratch / "day.asc")},
@@ -249,17 +251,22 @@ TEST_F(GeneratorRunTest, ABadPackIsErrorOneBeforeTheBox) {
   putFile(scratch / "good.toml",
           "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\nwords = \"DAY\"\n");
   putFile(scratch / "bad.toml", "[[holiday]]\nkey = \"x\"\nname = \"X\"\ndate = \"06-01\"\nsytle = \"heavy\"\n");
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"good.toml", "bad.toml"}, "JUBL: bad.toml:5:1: holiday 'x': unknown key 'sytle' (did you mean 'style'?)"},
-      {{"missing.toml"}, "JUBL: missing.toml: No such file or directory"},
+  const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
+      {{"good.toml", "bad.toml"},
+       "JUBL: bad.toml:5:1: holiday 'x': unknown key 'sytle' (did you mean 'style'?)",
+       "bad.toml"},
+      {{"missing.toml"}, "JUBL: missing.toml: No such file or directory", "missing.toml"},
   };
-  for (const auto& [packs, cause] : cases) {
+  for (const auto& [packs, cause, blamed] : cases) {
     fs::remove(scratch / "ERRORS.DAT");
     EXPECT_EQ(run("06-01-2026", Calendar::Rules, packs), 1);
     EXPECT_EQ(diagnostics.str(), cause + "\n");
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r), r == 18 ? "  " + errorOneLine + "   " : std::string(80, ' ')) << r;
-    EXPECT_EQ(contentsOf(scratch / "ERRORS.DAT").substr(79, 51),
-              "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n");
+    const std::string line = "Error 1 - Holiday pack " + blamed + " cannot be used.  See ERRORS.DAT.";
+    for (int r = 1; r <= 25; ++r)
+      EXPECT_EQ(row(r), r == 18 ? "  " + line + std::string(78 - line.size(), ' ') : std::string(80, ' ')) << r;
+    const std::string log = contentsOf(scratch / "ERRORS.DAT");
+    EXPECT_EQ(log.substr(79, 51), "Error 1 - Created at 06:30:00 on this 06-01-2026.\r\n");
+    EXPECT_NE(log.find("Run jubl-preview --check " + blamed + " "), std::string::npos) << log;
     EXPECT_EQ(contentsOf(scratch / "day.asc"), "old");
     EXPECT_FALSE(fs::exists(scratch / "Day.Ans"));
   }
@@ -297,6 +304,23 @@ TEST_F(GeneratorRunTest, APackHolidayIsWrittenAndItsDrawnFilesAsTheyAre) {
   EXPECT_EQ(contentsOf(scratch / "Day.Rip"), std::string(ripResetLine) +
                                                  "\r\n!|=00000001|c03|Y02000600|@0127There is no holiday for today, "
                                                  "05-30-2026.\r\n!|@01312 days until Good Day|#|#|#\r\n");
+}
+
+// The region given to the run wins over the board's.
+TEST_F(GeneratorRunTest, TheRegionChoosesThePackHolidays) {
+  putFile(scratch / "JUBLDT.DAT", allThreeSettings);
+  putFile(scratch / "pack.toml",
+          "[board]\nname = \"Gable\"\nanniversary = \"03-14\"\nlocation = \"Here\"\nregion = \"CA-PE\"\n"
+          "[[holiday]]\nkey = \"day\"\nname = \"Islander\"\ndate = \"06-01\"\nregions = [\"CA-PE\"]\ntext = \"PEI\"\n"
+          "[[holiday]]\nkey = \"day\"\nname = \"Ontarian\"\ndate = \"06-01\"\nregions = [\"CA-ON\"]\ntext = \"ONT\"\n");
+  for (const auto& [region, line] : {std::pair{"", "PEI"}, {"CA-ON", "ONT"}, {"CA-BC", ""}}) {
+    ASSERT_EQ(run("06-01-2026", Calendar::Rules, {"pack.toml"}, region), 0) << diagnostics.str();
+    const std::string ascii = contentsOf(scratch / "day.asc");
+    EXPECT_EQ(ascii.starts_with("There is no holiday"), *line == 0) << region;
+    if (*line) {
+      EXPECT_NE(ascii.find(std::string(line) + "\r\n"), std::string::npos) << region;
+    }
+  }
 }
 
 }  // namespace

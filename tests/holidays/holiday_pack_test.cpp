@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
-#include "holiday_calendar.h"
+#include "board_years.h"
 #include "countdown.h"
 #include "file_error.h"
+#include "holiday_calendar.h"
 
 namespace jubilaire {
 namespace {
@@ -24,7 +26,9 @@ std::string readPackFile(std::string_view path) {
   return found->second;
 }
 
-HolidayPacks pack(std::string_view text) { return readHolidayPack(text, "packs/p.toml", readPackFile); }
+HolidayPacks pack(std::string_view text, std::string_view fileName = "packs/p.toml") {
+  return readHolidayPack(text, fileName, readPackFile);
+}
 
 const std::string goodDay = "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"06-01\"\n";
 
@@ -62,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"UnknownKeyNothingNear", goodDay + "zzzzzzzz = 3\n",
                 "packs/p.toml:5:1: holiday 'good-day': unknown key 'zzzzzzzz'"},
         BadPack{"UnreadableRule",
-                "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"first monday in june\"\n",
-                "packs/p.toml:4:8: holiday 'good-day': date 'first monday in june': write it as 'first monday of "
+                "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"first monday at june\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': date 'first monday at june': write it as 'first monday of "
                 "june'"},
         BadPack{"ImpossibleDate", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"02-30\"\n",
                 "packs/p.toml:4:8: holiday 'good-day': date '02-30': '02-30' is a day no year has"},
@@ -101,9 +105,70 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"BoardWithoutAnniversary", "[board]\nname = \"THE GABLE\"\nlocation = \"Here\"\n",
                 "packs/p.toml:1:1: board: 'anniversary' is missing"},
         BadPack{"MalformedAnniversary", "[board]\nname = \"THE GABLE\"\nanniversary = \"7-8\"\nlocation = \"Here\"\n",
-                "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\""},
+                "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\" or a date such as "
+                "1996-07-08"},
+        BadPack{"AnniversaryDayNoYearHas", "[board]\nname = \"G\"\nanniversary = \"1997-02-29\"\nlocation = \"H\"\n",
+                "packs/p.toml:3:15: board: 'anniversary' must be a month-day such as \"07-08\" or a date such as "
+                "1996-07-08"},
+        BadPack{"YearsWithoutTheYear",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\ntext = [\"a\", \"{years} years\"]\n",
+                "packs/p.toml:5:14: board: '{years}' and '{nth}' need the year in 'anniversary', such as 1996-07-08"},
+        BadPack{"UnknownLanguage",
+                "language = \"klingon\"\n[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\n",
+                "packs/p.toml:1:12: the pack: unknown language 'klingon' (en, fr, de, nl, sv, da, nb, nn, fi, es, it, "
+                "pt)"},
         BadPack{"HolidayNotAList", "holiday = 3\n",
                 "packs/p.toml:1:11: the pack: 'holiday' must be a list of tables, each written [[holiday]]"},
+        BadPack{"RegionNotACode", goodDay + "regions = [\"CA-ON\", \"Ontario\"]\n",
+                "packs/p.toml:5:21: holiday 'good-day': 'regions' must name regions by their codes, such as "
+                "\"CA-ON\" or \"GB\""},
+        BadPack{"RegionsNotAList", goodDay + "regions = \"CA-ON\"\n",
+                "packs/p.toml:5:11: holiday 'good-day': 'regions' must be a list of region codes, such as "
+                "[\"CA-ON\"]"},
+        BadPack{"KeyTwiceForOneRegion", goodDay + "regions = [\"CA\"]\n" + goodDay + "regions = [\"CA-ON\"]\n",
+                "packs/p.toml:6:1: holiday 'good-day': the key 'good-day' is taken by an entry above"},
+        BadPack{"BoardRegionNotACode",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nregion = \"ca-on\"\n",
+                "packs/p.toml:5:10: board: 'region' must name regions by their codes, such as \"CA-ON\" or \"GB\""},
+        // Each cause at the value it is about.
+        BadPack{"EmptyDate", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': 'date' is empty"},
+        BadPack{"UnquotedDate", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate =  07-04 # July\n",
+                "packs/p.toml:4:9: a date must be quoted: date = \"07-04\""},
+        BadPack{"UnquotedRule", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = first monday of may\n",
+                "packs/p.toml:4:8: a date must be quoted: date = \"first monday of may\""},
+        BadPack{"UnquotedName", "[[holiday]]\nkey = \"good-day\"\nname = Good Day\n",
+                "packs/p.toml:3:8: a text must be quoted: name = \"Good Day\""},
+        BadPack{"UnquotedWordForABoolean", goodDay + "on = yes\n", "packs/p.toml:5:6: 'on' must be true or false"},
+        BadPack{"SecondSign", "[[holiday]]\nkey = \"good-day\"\nname = \"Good Day\"\ndate = \"easter + -400\"\n",
+                "packs/p.toml:4:8: holiday 'good-day': date 'easter + -400': '+-400' is not an offset of 0 to 366 days "
+                "such as + 1 or - 2"},
+        BadPack{"HeadlineTooWide", goodDay + "headline = \"" + std::string(80, 'x') + "\"\n",
+                "packs/p.toml:5:12: holiday 'good-day': the headline '" + std::string(80, 'x') +
+                    "' is 80 columns wide; 79 fit"},
+        BadPack{"SecondTextLineTooWide", goodDay + "text = [\"a\", \"" + std::string(80, 'x') + "\"]\n",
+                "packs/p.toml:5:14: holiday 'good-day': the text '" + std::string(80, 'x') +
+                    "' is 80 columns wide; 79 fit"},
+        BadPack{
+            "NameTooWideForArt",
+            "[[holiday]]\nkey = \"good-day\"\nname = \"Northgable Northgable\"\ndate = \"06-01\"\nstyle = \"heavy\"\n",
+            "packs/p.toml:3:8: holiday 'good-day': the art \"NORTHGABLE NORTHGABLE\" is 119 columns wide in the "
+            "heavy style; at most 79 fit"},
+        BadPack{"BoardAddressTooWide",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"Winnipeg\"\naddress = \"" +
+                    std::string(70, 'x') + "\"\n",
+                "packs/p.toml:5:11: board: the address line 'Winnipeg: " + std::string(70, 'x') +
+                    "' is 80 columns wide; 79 fit"},
+        BadPack{"BoardWordsTooWide",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nwords = \"NORTHGABLE NORTHGABLE\"\n",
+                "packs/p.toml:5:9: board: the art \"NORTHGABLE NORTHGABLE\" is 119 columns wide in the heavy style; "
+                "at most 75 fit"},
+        BadPack{"BoardHeadlineTooWide",
+                "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nheadline = \"" +
+                    std::string(80, 'x') + "\"\n",
+                "packs/p.toml:5:12: board: the headline '" + std::string(80, 'x') + "' is 80 columns wide; 79 fit"},
+        BadPack{"FaultAfterAByteOrderMark", "\xEF\xBB\xBF[bord]\n",
+                "packs/p.toml:1:2: the pack: unknown key 'bord' (did you mean 'board'?)"},
         BadPack{"OnNotABoolean", goodDay + "on = \"yes\"\n",
                 "packs/p.toml:5:6: holiday 'good-day': 'on' must be true or false"}),
     [](const auto& info) { return info.param.what; });
@@ -121,6 +186,48 @@ TEST(HolidayPack, ReadsTextsBeyondAsciiAndPlacesFaultsAfterThem) {
   } catch (const PackError& error) {
     EXPECT_EQ(std::string(error.what()).substr(0, 18), "packs/p.toml:5:18:") << error.what();
   }
+}
+
+TEST(HolidayPack, AByteOrderMarkMayComeFirst) {
+  EXPECT_EQ(pack("\xEF\xBB\xBF" + goodDay).holidays.at(0).name, "Good Day");
+}
+
+// Read for a region, given or the board's, another region's holiday is read as
+// far as its date and left out, its bulletins not made; read for every region,
+// it is read whole.
+TEST(HolidayPack, AnotherRegionsHolidayIsReadOnlyAsFarAsItsDate) {
+  const std::string text = goodDay + "regions = [\"CA-AB\"]\nfont = \"missing.flf\"\n";
+  const std::string board = "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nregion = \"CA-ON\"\n";
+  EXPECT_THROW(pack(text), PackError);
+  EXPECT_THROW(pack(board + text), PackError);
+  EXPECT_TRUE(readHolidayPack(text, "packs/p.toml", readPackFile, PackScope::Region, "CA-ON").holidays.empty());
+  EXPECT_EQ(readHolidayPack(board + text, "packs/p.toml", readPackFile, PackScope::Region).holidays.size(), 1u);
+  EXPECT_THROW(readHolidayPack("[[holiday]]\nkey = \"bad\"\nname = \"Bad\"\ndate = \"13-01\"\nregions = [\"CA-AB\"]\n",
+                               "packs/p.toml", readPackFile, PackScope::Region, "CA-ON"),
+               PackError);
+}
+
+// A region chosen that no holiday names is said to be in doubt, unless the
+// packs speak of its whole country only; a country, unless they name parts of it.
+TEST(HolidayPack, ARegionNoPackNamesIsInDoubt) {
+  const HolidayPacks canada = readHolidayPack(goodDay + "regions = [\"CA-ON\", \"CA-NS\"]\n", "packs/p.toml",
+                                              readPackFile, PackScope::Region, "CA-ON");
+  const HolidayPacks whole = pack(goodDay + "regions = [\"GB\"]\n");
+  const std::tuple<const HolidayPacks*, const char*, const char*> cases[] = {
+      {&canada, "CA-ON", ""},
+      {&canada, "CA", ""},
+      {&canada, "", ""},
+      {&canada, "CA-OM",
+       "no pack's holiday names the region CA-OM (did you mean CA-ON?); its holidays are those that name no region or "
+       "its country"},
+      {&canada, "US-TX",
+       "no pack's holiday names the region US-TX; its holidays are those that name no region or its "
+       "country"},
+      {&whole, "GB-SCT", ""},
+      {&whole, "IE",
+       "no pack's holiday names the region IE; its holidays are those that name no region or its country"},
+  };
+  for (const auto& [packs, region, doubt] : cases) EXPECT_EQ(regionDoubt(*packs, region), doubt) << region;
 }
 
 TEST(HolidayPack, AnEmptyPackAddsNothing) {
@@ -177,6 +284,41 @@ TEST(HolidayPack, TheBoardIsTheAnniversary) {
             ascii.end());
 }
 
+std::string asciiOn(const HolidayEntry& holiday, int year) {
+  std::string text;
+  for (const std::string& line : holiday.bulletin(year).lines.asciiLines) text += line + "\n";
+  return text;
+}
+
+// A board with its year is shown from that year on, with its age in any of its
+// texts, the ordinal in the pack's language.
+TEST(HolidayPack, ABoardsYearsAreItsAge) {
+  for (const char* began : {"1996-03-14", "\"1996-03-14\""}) {
+    const HolidayPacks packs =
+        pack(std::string("language = \"fr\"\n[board]\nname = \"Gable\"\nanniversary = ") + began +
+             "\nheadline = \"{nth} anniversaire\"\nwords = \"{years} ANS\"\nstyle = \"three-row\"\n"
+             "text = \"{years} years online\"\n");
+    const HolidayCalendar calendar(Calendar::Rules, packs.holidays);
+    EXPECT_EQ(calendar.findHoliday("03-14-1995"), nullptr) << began;
+    EXPECT_EQ(calendar.findHoliday("03-14-1996"), &calendar.holidays().front()) << began;
+    const std::string in2027 = asciiOn(packs.holidays.at(0), 2027);
+    EXPECT_NE(in2027.find("31e anniversaire"), std::string::npos) << in2027;
+    EXPECT_NE(in2027.find("31 years online"), std::string::npos) << in2027;
+    EXPECT_NE(asciiOn(packs.holidays.at(0), 1997).find("1er anniversaire"), std::string::npos);
+  }
+}
+
+TEST(BoardYears, OrdinalsAreWrittenAsEachLanguageWritesThem) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"en", 1, "1st"},     {"en", 2, "2nd"},   {"en", 3, "3rd"},   {"en", 4, "4th"},   {"en", 11, "11th"},
+      {"en", 12, "12th"},   {"en", 13, "13th"}, {"en", 21, "21st"}, {"en", 31, "31st"}, {"en", 102, "102nd"},
+      {"en", 111, "111th"}, {"fr", 1, "1er"},   {"fr", 31, "31e"},  {"de", 31, "31."},  {"nl", 31, "31e"},
+      {"sv", 1, "1:a"},     {"sv", 2, "2:a"},   {"sv", 3, "3:e"},   {"sv", 11, "11:e"}, {"sv", 21, "21:a"},
+      {"es", 5, "5º"}};
+  for (const auto& [language, number, written] : cases) EXPECT_EQ(ordinalIn(language, number), written) << language;
+  EXPECT_EQ(withYears("{nth} year, {years} years, {nth}", 31, "en"), "31st year, 31 years, 31st");
+}
+
 // A pack before the built-in holidays, the first pack before the next, and a
 // key belongs to its first entry.
 TEST(HolidayCalendar, PacksWinAndTheWinnerHidesTheOthers) {
@@ -185,7 +327,8 @@ TEST(HolidayCalendar, PacksWinAndTheWinnerHidesTheOthers) {
   for (HolidayEntry& holiday : pack("[[holiday]]\nkey = \"good-day\"\nname = \"Other Day\"\ndate = \"06-02\"\n"
                                     "[[holiday]]\nkey = \"fete\"\nname = \"Fete\"\ndate = \"06-01\"\nwords = \"DAY\"\n"
                                     "[[holiday]]\nkey = \"dominion\"\nname = \"Dominion\"\ndate = \"11-11\"\nwords = "
-                                    "\"DAY\"\n")
+                                    "\"DAY\"\n",
+                                    "packs/q.toml")
                                    .holidays)
     packHolidays.push_back(holiday);
   const HolidayCalendar calendar(Calendar::Rules, packHolidays);
@@ -218,6 +361,43 @@ TEST(HolidayCalendar, AnObservedDateCrossesIntoTheYearBefore) {
   EXPECT_EQ(calendar.findHoliday("12-31-2021")->name, "New Year");
   EXPECT_EQ(calendar.findHoliday("01-01-2022"), nullptr);
   EXPECT_EQ(calendar.findHoliday("01-01-2021")->name, "New Year");
+}
+
+// Christmas and Boxing Day on a weekend go to Monday and Tuesday; a weekday
+// that a holiday of the same region has is passed over, one of another region's
+// is not.
+TEST(HolidayCalendar, SubstitutesTakeTheNextFreeWeekdayInDateOrder) {
+  const std::vector<HolidayEntry> holidays =
+      pack(
+          "[[holiday]]\nkey = \"christmas\"\nname = \"Christmas\"\ndate = \"12-25 substitute\"\n"
+          "regions = [\"GB\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"boxing-day\"\nname = \"Boxing Day\"\ndate = \"12-26 substitute\"\n"
+          "regions = [\"GB\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"own\"\nname = \"Own\"\ndate = \"12-28\"\nregions = [\"GB-SCT\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"other\"\nname = \"Other\"\ndate = \"12-27\"\nregions = [\"CA\"]\nwords = \"DAY\"\n"
+          "[[holiday]]\nkey = \"seasons-greetings\"\non = false\n")
+          .holidays;
+  const auto names = [&](std::string_view region, const char* date) {
+    std::string found;
+    const HolidayCalendar calendar(Calendar::Rules, holidays, region);
+    for (const HolidayEntry* holiday : calendar.holidaysOn(date)) found += (found.empty() ? "" : ", ") + holiday->name;
+    return found;
+  };
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"GB-ENG", "12-25-2021", "Christmas"},
+      {"GB-ENG", "12-26-2021", "Boxing Day"},
+      {"GB-ENG", "12-27-2021", "Christmas"},
+      {"GB-ENG", "12-28-2021", "Boxing Day"},
+      {"GB-SCT", "12-28-2021", "Own"},
+      {"GB-SCT", "12-29-2021", "Boxing Day"},
+      {"GB-ENG", "12-26-2022", "Boxing Day"},
+      {"GB-ENG", "12-27-2022", "Christmas"},
+      {"GB-ENG", "12-28-2022", ""},
+      {"", "12-27-2021", "Christmas, Other"},
+      {"", "12-28-2021", "Own"},
+      {"", "12-29-2021", "Boxing Day"},
+  };
+  for (const auto& [region, date, expected] : cases) EXPECT_EQ(names(region, date), expected) << region << " " << date;
 }
 
 TEST(Countdown, NamesTheNextHoliday) {

@@ -160,7 +160,6 @@ TEST_F(InScratchDirectory, ListsTheHolidaysOfAYear) {
   EXPECT_EQ(year1990.status, 0);
   EXPECT_NE(year1990.err, "");
   EXPECT_EQ(std::count(year1990.out.begin(), year1990.out.end(), '\n'), 7);
-  EXPECT_EQ(preview({"--list", "20"}).status, 2);
 }
 
 const std::string goodPack =
@@ -183,8 +182,8 @@ TEST_F(InScratchDirectory, CheckShowsTheDatesOfGoodPacks) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err,
-            "jubl-preview: bad.toml:4:8: holiday 'x': date 'easter + two': '+two' is not an offset of days "
-            "such as + 1 or - 2\n");
+            "jubl-preview: bad.toml:4:8: holiday 'x': date 'easter + two': '+two' is not an offset of 0 to 366 "
+            "days such as + 1 or - 2\n");
   EXPECT_EQ(preview({"--check"}).status, 2);
   EXPECT_EQ(preview({"--check", "--holidays=good.toml", "good.toml"}).status, 2);
 }
@@ -204,6 +203,44 @@ TEST_F(InScratchDirectory, PacksListWhatTheyHideAndWriteTheWinner) {
   EXPECT_EQ(written.status, 0);
   EXPECT_EQ(written.out.substr(0, written.out.find('\n')), "07-01-2026: Dominion Day");
   EXPECT_EQ(preview({"--holidays=missing.toml", "--list", "2026"}).status, 1);
+}
+
+const std::string regionalPack =
+    "[board]\nname = \"The Gable\"\nanniversary = \"03-14\"\nlocation = \"Here\"\nregion = \"CA-PE\"\n"
+    "[[holiday]]\nkey = \"family-day\"\nname = \"Family Day\"\ndate = \"third monday of february\"\n"
+    "regions = [\"CA-AB\", \"CA-ON\"]\nwords = \"DAY\"\n"
+    "[[holiday]]\nkey = \"family-day\"\nname = \"Islander Day\"\ndate = \"third monday of february\"\n"
+    "regions = [\"CA-PE\"]\nwords = \"DAY\"\n"
+    "[[holiday]]\nkey = \"boxing-day\"\nname = \"Boxing Day\"\ndate = \"12-26\"\nregions = [\"CA\"]\nwords = \"DAY\"\n";
+
+// One pack may give a key again for other regions; a later pack's entry of a
+// taken key is shown hidden. A region keeps its own holidays, its country's
+// and those without regions; the option wins over the board's region.
+TEST_F(InScratchDirectory, RegionsChooseTheHolidaysAndTheListingsShowThem) {
+  putFile("canada.toml", regionalPack);
+  putFile("later.toml", "[[holiday]]\nkey = \"family-day\"\nname = \"Other Day\"\ndate = \"02-01\"\nwords = \"DAY\"\n");
+
+  const Outcome check = preview({"--check", "canada.toml", "later.toml"});
+  const Outcome all = preview({"--holidays=canada.toml", "--holidays=later.toml", "--list", "2027"});
+  const Outcome board = preview({"--holidays=canada.toml", "--list", "2026-2027"});
+  const Outcome ontario = preview({"--holidays=canada.toml", "--region=CA-ON", "--list", "2027"});
+
+  EXPECT_EQ(check.err, "");
+  EXPECT_EQ(check.out,
+            "canada.toml: good\nlater.toml: good\n"
+            "  anniversary (Anniversary of The Gable): 03-14-2026 03-14-2027 03-14-2028 03-14-2029 03-14-2030\n"
+            "  family-day (Family Day) [CA-AB CA-ON]: 02-16-2026 02-15-2027 02-21-2028 02-19-2029 02-18-2030\n"
+            "  family-day (Islander Day) [CA-PE]: 02-16-2026 02-15-2027 02-21-2028 02-19-2029 02-18-2030\n"
+            "  boxing-day (Boxing Day) [CA]: 12-26-2026 12-26-2027 12-26-2028 12-26-2029 12-26-2030\n"
+            "  family-day (Other Day): hidden by canada.toml\n");
+  EXPECT_NE(all.out.find("02-01-2027  Other Day  (hidden by canada.toml)\n"), std::string::npos) << all.out;
+  EXPECT_EQ(all.out.find("Family Day"), std::string::npos) << all.out;
+  EXPECT_NE(board.out.find("02-16-2026  Islander Day [CA-PE]\n"), std::string::npos) << board.out;
+  EXPECT_NE(board.out.find("02-15-2027  Islander Day [CA-PE]\n"), std::string::npos) << board.out;
+  EXPECT_NE(ontario.out.find("02-15-2027  Family Day [CA-AB CA-ON]\n"), std::string::npos) << ontario.out;
+  EXPECT_NE(ontario.out.find("12-26-2027  Boxing Day [CA]  (hides Season's Greetings)\n"), std::string::npos)
+      << ontario.out;
+  EXPECT_EQ(ontario.out.find("Islander"), std::string::npos) << ontario.out;
 }
 
 TEST_F(InScratchDirectory, TheRulesCalendarGivesTheMovableHolidaysOfEveryYear) {
@@ -233,7 +270,12 @@ TEST_F(InScratchDirectory, ArgumentsThatMakeNoCommandAreRefused) {
                                                     {"--png=", "07-01-2020"},
                                                     {"--png=day.png", "07-01-2020", "dir"},
                                                     {"--png=day.png", "--show", "07-01-2020"},
-                                                    {"--ascii", "07-01-2020"}}) {
+                                                    {"--ascii", "07-01-2020"},
+                                                    {"--list", "0000"},
+                                                    {"--list", "2030-2020"},
+                                                    {"--list", "12345"},
+                                                    {"--region=ontario", "--list", "2020"},
+                                                    {"--region=CA-ON", "--check", "a.toml"}}) {
     const Outcome outcome = preview(arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;

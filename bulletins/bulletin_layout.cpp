@@ -21,7 +21,7 @@ bool shownIn(Shown shown, TextFormat format) {
   throw std::invalid_argument("The " + description.name + " bulletin " + problem);
 }
 
-int width(const std::string& text) { return static_cast<int>(textCells(text).size()); }
+int width(const std::string& text) { return static_cast<int>(cellCount(text)); }
 
 // One letter's row `row` as a piece from its first mark to its last, if it has any.
 void addLetterRow(const Art& art, std::size_t row, int letter, int column, const std::vector<std::string>& cells,
@@ -179,10 +179,12 @@ std::vector<PlacedPiece> rowPieces(const BulletinDescription& description, const
   return out;
 }
 
-int lastRow(const BulletinDescription& description) {
+// The last row that either format draws.
+int lastRow(const BulletinDescription& description, const std::vector<PlacedPiece>& asciiPieces,
+            const std::vector<PlacedPiece>& ansiPieces) {
   int last = 0;
-  for (const auto format : {TextFormat::Ascii, TextFormat::Ansi}) {
-    for (const PlacedPiece& p : placedPieces(description, format)) {
+  for (const auto* pieces : {&asciiPieces, &ansiPieces}) {
+    for (const PlacedPiece& p : *pieces) {
       if (p.piece.row < 1) malformed(description, "places \"" + p.piece.text + "\" above the screen");
       last = std::max(last, p.piece.row);
     }
@@ -193,10 +195,11 @@ int lastRow(const BulletinDescription& description) {
 }  // namespace
 
 std::vector<LaidRow> laidOutRows(const BulletinDescription& description, TextFormat format) {
-  const std::vector<PlacedPiece> pieces = placedPieces(description, format);
+  const std::vector<PlacedPiece> asciiPieces = placedPieces(description, TextFormat::Ascii);
   const std::vector<PlacedPiece> ansiPieces = placedPieces(description, TextFormat::Ansi);
+  const std::vector<PlacedPiece>& pieces = format == TextFormat::Ascii ? asciiPieces : ansiPieces;
   std::vector<LaidRow> rows;
-  const int last = lastRow(description);
+  const int last = lastRow(description, asciiPieces, ansiPieces);
   for (int row = 1; row <= last; ++row) {
     LaidRow laid{row, rowPieces(description, pieces, row)};
     const bool ansiOnly = laid.pieces.empty() && !rowPieces(description, ansiPieces, row).empty();

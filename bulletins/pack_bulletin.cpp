@@ -19,7 +19,7 @@ namespace {
 
 const LetterStyle* const autoStyles[] = {&heavyStyle(), &fourRowStyle(), &threeRowStyle()};
 
-int width(std::string_view utf8) { return static_cast<int>(textCells(utf8).size()); }
+int width(std::string_view utf8) { return static_cast<int>(cellCount(utf8)); }
 
 // The letter in its other case, for the letters of Latin-1 that have one (a
 // to z, à to þ but ÷, and their capitals).

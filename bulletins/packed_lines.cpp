@@ -52,7 +52,7 @@ std::vector<std::string> packLines(std::string_view stream) {
   std::size_t width = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const bool rowGoesOn = i + 1 < tokens.size() && !startsRow(tokens[i + 1]);
-    const std::size_t needed = textCells(tokens[i]).size() + (rowGoesOn ? saveCursor.size() : 0);
+    const std::size_t needed = cellCount(tokens[i]) + (rowGoesOn ? saveCursor.size() : 0);
     if (width + needed > packedLineLimit) {
       const bool bridge = !startsRow(tokens[i]);
       lines.back() += bridge ? saveCursor : "";
@@ -60,7 +60,7 @@ std::vector<std::string> packLines(std::string_view stream) {
       width = lines.back().size();
     }
     lines.back() += tokens[i];
-    width += textCells(tokens[i]).size();
+    width += cellCount(tokens[i]);
   }
   return lines;
 }

@@ -10,8 +10,8 @@ std::string rowPosition(int row) { return "\033[" + std::to_string(row) + ";1H";
 
 namespace {
 
-const std::string saveCursor = "\033[s";
-const std::string restoreCursor = "\033[u";
+constexpr std::string_view saveCursor = "\033[s";
+constexpr std::string_view restoreCursor = "\033[u";
 
 // Where the escape sequence or the character that starts at stream[i] ends.
 std::size_t pieceEnd(std::string_view stream, std::size_t i) {

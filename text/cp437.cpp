@@ -43,27 +43,48 @@ constexpr std::array<char32_t, 256> cp437Glyphs = {
 };
 // clang-format on
 
-std::string glyphUtf8(unsigned char byte) { return encodeUtf8(cp437Glyphs[byte]); }
+namespace {
 
-std::string encodeUtf8(char32_t c) {
-  std::string out;
+// One character's UTF-8 bytes, held in place so that a table of them is made
+// when compiling.
+struct Utf8Bytes {
+  std::array<char, 4> bytes{};
+  std::size_t size = 0;
+  constexpr void add(char32_t bits) { bytes[size++] = static_cast<char>(bits); }
+  std::string text() const { return {bytes.data(), size}; }
+};
+
+constexpr Utf8Bytes utf8Bytes(char32_t c) {
+  Utf8Bytes out;
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    out.add(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    out.add(0xC0 | (c >> 6));
+    out.add(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    out.add(0xE0 | (c >> 12));
+    out.add(0x80 | ((c >> 6) & 0x3F));
+    out.add(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    out.add(0xF0 | (c >> 18));
+    out.add(0x80 | ((c >> 12) & 0x3F));
+    out.add(0x80 | ((c >> 6) & 0x3F));
+    out.add(0x80 | (c & 0x3F));
   }
   return out;
 }
+
+constexpr auto glyphsUtf8 = [] {
+  std::array<Utf8Bytes, 256> table{};
+  for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = utf8Bytes(cp437Glyphs[byte]);
+  return table;
+}();
+
+}  // namespace
+
+std::string glyphUtf8(unsigned char byte) { return glyphsUtf8[byte].text(); }
+
+std::string encodeUtf8(char32_t c) { return utf8Bytes(c).text(); }
 
 std::string terminalGlyph(unsigned char byte, bool utf8) {
   if (utf8) return glyphUtf8(byte);

@@ -80,17 +80,24 @@ constexpr auto glyphsUtf8 = [] {
   return table;
 }();
 
+// Every byte as itself, for a view of one byte.
+constexpr auto everyByte = [] {
+  std::array<char, 256> bytes{};
+  for (std::size_t byte = 0; byte < bytes.size(); ++byte) bytes[byte] = static_cast<char>(byte);
+  return bytes;
+}();
+
 }  // namespace
 
 std::string glyphUtf8(unsigned char byte) { return glyphsUtf8[byte].text(); }
 
 std::string encodeUtf8(char32_t c) { return utf8Bytes(c).text(); }
 
-std::string terminalGlyph(unsigned char byte, bool utf8) {
-  if (utf8) return glyphUtf8(byte);
+std::string_view terminalGlyph(unsigned char byte, bool utf8) {
+  if (utf8) return {glyphsUtf8[byte].bytes.data(), glyphsUtf8[byte].size};
   if (byte == 0) return " ";
   if (byte < 32 || byte == 127) return "?";
-  return std::string(1, static_cast<char>(byte));
+  return {&everyByte[byte], 1};
 }
 
 namespace {

@@ -15,7 +15,7 @@ std::size_t cellEnd(std::string_view utf8, std::size_t i);
 // The cells of a UTF-8 text, one character each.
 std::vector<std::string> textCells(std::string_view utf8);
 
-// How many cells a UTF-8 text fills: textCells(utf8).size(), counted in place.
+// How many cells a UTF-8 text fills.
 std::size_t cellCount(std::string_view utf8);
 
 // `cells` without blanks at its end.

@@ -9,6 +9,22 @@
 namespace jubilaire {
 namespace {
 
+// As many cells as textCells makes: a stray continuation byte first is a cell
+// of its own, and one later belongs to the cell before it.
+TEST(Utf8Cells, CountsAsManyCellsAsItMakes) {
+  const std::string_view texts[] = {"",
+                                    "a",
+                                    "a█ ▀",
+                                    "\x80",
+                                    "\x80\x80"
+                                    "a",
+                                    "a\x80"
+                                    "b",
+                                    "é\xE2\x94",
+                                    "\xE2"};
+  for (const std::string_view text : texts) EXPECT_EQ(cellCount(text), textCells(text).size()) << text;
+}
+
 TEST(Utf8Cells, TrimsBlanksAtTheEnd) {
   EXPECT_EQ(trimTrailingBlanks("  ▄ ▄  "), "  ▄ ▄");
   EXPECT_EQ(trimTrailingBlanks("   "), "");
@@ -16,19 +32,6 @@ TEST(Utf8Cells, TrimsBlanksAtTheEnd) {
 
 TEST(Utf8Cells, CellsAreCharactersNotBytes) {
   EXPECT_EQ(textCells("a█ ▀"), (std::vector<std::string>{"a", "█", " ", "▀"}));
-}
-
-// Counted in place, as many as textCells makes: a stray continuation byte first
-// is a cell of its own, and one later belongs to the cell before it.
-TEST(Utf8Cells, CountsAsManyCellsAsItMakes) {
-  for (const std::string_view text : {"", "a", "a█ ▀", "\x80",
-                                      "\x80\x80"
-                                      "a",
-                                      "a\x80"
-                                      "b",
-                                      "é\xE2\x94", "\xE2"}) {
-    EXPECT_EQ(cellCount(text), textCells(text).size()) << text;
-  }
 }
 
 }  // namespace

@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace jubilaire {
 
-ProgramRuns::ProgramRuns(const std::string& libfaketime, const std::string& fakeTime) {
-  env_ = {"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + fakeTime, "LANG=C.UTF-8"};
+ProgramRuns::ProgramRuns() : ProgramRuns(std::vector<std::string>{"LANG=C.UTF-8"}) {}
+
+ProgramRuns::ProgramRuns(const std::string& libfaketime, const std::string& fakeTime)
+    : ProgramRuns(std::vector<std::string>{"LD_PRELOAD=" + libfaketime, "FAKETIME=@" + fakeTime, "LANG=C.UTF-8"}) {}
+
+ProgramRuns::ProgramRuns(std::vector<std::string> environment) : env_(std::move(environment)) {
   for (auto& e : env_) envp_.push_back(e.data());
   envp_.push_back(nullptr);
   posix_spawn_file_actions_init(&actions_);

@@ -12,10 +12,11 @@ struct Run {
   long peakKiB = 0;
 };
 
-// Runs programs with the clock set by libfaketime and their output thrown away,
-// timing each run and taking its peak resident memory.
+// Runs programs with their output thrown away, timing each run and taking its
+// peak resident memory: on the real clock, or with the clock set by libfaketime.
 class ProgramRuns {
  public:
+  ProgramRuns();
   ProgramRuns(const std::string& libfaketime, const std::string& fakeTime);
   ~ProgramRuns();
   ProgramRuns(const ProgramRuns&) = delete;
@@ -24,6 +25,8 @@ class ProgramRuns {
   Run run(const std::vector<std::string>& arguments);
 
  private:
+  explicit ProgramRuns(std::vector<std::string> environment);
+
   std::vector<std::string> env_;
   std::vector<char*> envp_;
   posix_spawn_file_actions_t actions_;

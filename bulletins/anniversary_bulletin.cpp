@@ -54,7 +54,7 @@ std::vector<Piece> outlinePieces(int dividerColumn) {
 BulletinDescription anniversaryDescription() {
   const std::string location(supportBoardLocation);
   const std::string phone(supportBoardPhone);
-  const int dividerColumn = 3 + static_cast<int>(textCells(artRow(heavyStyle(), northGroup, 1, 0)).size()) + 1;
+  const int dividerColumn = 3 + static_cast<int>(cellCount(artRow(heavyStyle(), northGroup, 1, 0))) + 1;
   std::vector<Piece> pieces = outlinePieces(dividerColumn);
   pieces.push_back({1, 3, "Anniversary of...", cyan});
   pieces.push_back({9, 1, location + ": " + phone + std::string(services), lightGrey, black, Shown::AsciiOnly});

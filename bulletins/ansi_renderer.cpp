@@ -17,7 +17,7 @@ void draw(AnsiStream& stream, const PlacedPiece& placed, int& column) {
   stream.blanks(p.column - column);
   stream.colour({p.colour, p.background}, placed.ownColourCode);
   stream.text(p.text);
-  column = p.column + static_cast<int>(textCells(p.text).size());
+  column = p.column + static_cast<int>(cellCount(p.text));
 }
 
 // Each row a line: the first reaches its indentation by a cursor forward, the

@@ -3,39 +3,49 @@
 #include "colors.h"
 #include "utf8_cells.h"
 
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace jubilaire {
 
 namespace {
 
-std::string ansiNumber(int base, int pcColour) { return std::to_string(base + ansiColourNumbers[pcColour % 8]); }
+// Codes joined as one selection: "\033[" the first, ";" each later one.
+class Selection {
+ public:
+  void add(std::string_view code) {
+    text_ += text_.empty() ? "\033[" : ";";
+    text_ += code;
+  }
+  void add(int base, int pcColour) { add(std::to_string(base + ansiColourNumbers[pcColour % 8])); }
+  bool empty() const { return text_.empty(); }
+  std::string text() const { return empty() ? "" : text_ + "m"; }
 
-std::vector<std::string> resetCodes(const Pen& to) {
-  std::vector<std::string> codes{"0"};
-  if (to.colour >= 8) codes.push_back("1");
-  codes.push_back(ansiNumber(30, to.colour));
-  if (to.background != black) codes.push_back(ansiNumber(40, to.background));
-  return codes;
+ private:
+  std::string text_;
+};
+
+void addReset(Selection& codes, const Pen& to) {
+  codes.add("0");
+  if (to.colour >= 8) codes.add("1");
+  codes.add(30, to.colour);
+  if (to.background != black) codes.add(40, to.background);
 }
 
 }  // namespace
 
 std::string colourCode(const std::optional<Pen>& from, const Pen& to, bool always) {
   const bool bright = to.colour >= 8;
-  std::vector<std::string> codes;
+  Selection codes;
   if (!from || (from->colour >= 8 && !bright)) {
-    codes = resetCodes(to);
+    addReset(codes, to);
   } else {
-    if (bright && from->colour < 8) codes.push_back("1");
-    if (from->colour % 8 != to.colour % 8) codes.push_back(ansiNumber(30, to.colour));
-    if (from->background != to.background) codes.push_back(ansiNumber(40, to.background));
-    if (codes.empty() && always) codes.push_back(ansiNumber(30, to.colour));
+    if (bright && from->colour < 8) codes.add("1");
+    if (from->colour % 8 != to.colour % 8) codes.add(30, to.colour);
+    if (from->background != to.background) codes.add(40, to.background);
+    if (codes.empty() && always) codes.add(30, to.colour);
   }
-  std::string code;
-  for (const auto& c : codes) code += (code.empty() ? "\033[" : ";") + c;
-  return code.empty() ? "" : code + "m";
+  return codes.text();
 }
 
 void AnsiStream::blanks(int count) {
@@ -47,12 +57,15 @@ void AnsiStream::blanks(int count) {
 }
 
 void AnsiStream::text(const std::string& text) {
-  for (const auto& cell : textCells(text)) {
-    if (cell == " ") {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = cellEnd(text, start);
+    if (text.compare(start, end - start, " ") == 0) {
       blanks(1);
     } else {
-      sequence(cell);
+      flush();
+      out_.append(text, start, end - start);
     }
+    start = end;
   }
 }
 

@@ -12,7 +12,7 @@ std::vector<std::string> asciiLines(const BulletinDescription& description) {
     int column = 1;
     for (const PlacedPiece& p : row.pieces) {
       line += std::string(static_cast<std::size_t>(p.piece.column - column), ' ') + p.piece.text;
-      column = p.piece.column + static_cast<int>(textCells(p.piece.text).size());
+      column = p.piece.column + static_cast<int>(cellCount(p.piece.text));
     }
     lines.push_back(trimTrailingBlanks(line));
   }

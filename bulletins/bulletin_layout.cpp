@@ -21,21 +21,19 @@ bool shownIn(Shown shown, TextFormat format) {
   throw std::invalid_argument("The " + description.name + " bulletin " + problem);
 }
 
-int width(const std::string& text) { return static_cast<int>(textCells(text).size()); }
+int width(const std::string& text) { return static_cast<int>(cellCount(text)); }
 
-// One letter's row `row` as a piece from its first mark to its last, if it has any.
-void addLetterRow(const Art& art, std::size_t row, int letter, int column, const std::vector<std::string>& cells,
+// One letter's row `row` as a piece from its first mark to its last, if it has
+// any; a blank cell is one byte, so the marks are found among the bytes.
+void addLetterRow(const Art& art, std::size_t row, int letter, int column, std::string_view cells,
                   std::vector<PlacedPiece>& pieces) {
-  const auto marked = [](const std::string& cell) { return cell != " "; };
-  const auto first = std::ranges::find_if(cells, marked);
-  if (first == cells.end()) return;
-  const auto last = std::find_if(cells.rbegin(), cells.rend(), marked).base();
-  std::string text;
-  for (auto cell = first; cell != last; ++cell) text += *cell;
+  const std::size_t first = cells.find_first_not_of(' ');
+  if (first == std::string_view::npos) return;
+  const std::size_t end = cells.find_last_not_of(' ') + 1;
   const auto& colours = art.colours[row];
   const Piece piece{art.row + static_cast<int>(row),
-                    column + static_cast<int>(first - cells.begin()),
-                    text,
+                    column + static_cast<int>(first),
+                    std::string(cells.substr(first, end - first)),
                     colours[static_cast<std::size_t>(letter) % colours.size()],
                     art.background,
                     art.shown};
@@ -97,8 +95,8 @@ void addLaidOutLetters(const Art& art, int shift, std::vector<PlacedPiece>& piec
       for (std::size_t next = end; next < cells.size() && (cells[next] == " " || letters[next] == letter); ++next) {
         if (cells[next] != " ") end = next + 1;
       }
-      const std::vector<std::string> run(cells.begin() + static_cast<std::ptrdiff_t>(column),
-                                         cells.begin() + static_cast<std::ptrdiff_t>(end));
+      std::string run;
+      for (std::size_t cell = column; cell < end; ++cell) run += cells[cell];
       addLetterRow(art, row, letter, art.column + shift + static_cast<int>(column), run, pieces);
       column = end;
     }
@@ -132,14 +130,14 @@ void addLetters(const BulletinDescription& description, const Art& art, int shif
     column += gap;
     const auto ownColours = art.style->cellColours.find(c);
     for (std::size_t row = 0; row < glyph->second.size(); ++row) {
-      const auto cells = textCells(glyph->second[row]);
       if (ownColours != art.style->cellColours.end() && row < ownColours->second.size()) {
         bool paintedRow = painted[row];
         addColouredGap(art, row, column - gap, gap, paintedRow, pieces);
-        addColouredLetterRow(art, row, column, cells, ownColours->second[row], paintedRow, pieces);
+        addColouredLetterRow(art, row, column, textCells(glyph->second[row]), ownColours->second[row], paintedRow,
+                             pieces);
         painted[row] = paintedRow;
       } else {
-        addLetterRow(art, row, letter, column, cells, pieces);
+        addLetterRow(art, row, letter, column, glyph->second[row], pieces);
       }
     }
     column += width(glyph->second.at(0));
@@ -179,10 +177,12 @@ std::vector<PlacedPiece> rowPieces(const BulletinDescription& description, const
   return out;
 }
 
-int lastRow(const BulletinDescription& description) {
+// The last row that either format draws.
+int lastRow(const BulletinDescription& description, const std::vector<PlacedPiece>& asciiPieces,
+            const std::vector<PlacedPiece>& ansiPieces) {
   int last = 0;
-  for (const auto format : {TextFormat::Ascii, TextFormat::Ansi}) {
-    for (const PlacedPiece& p : placedPieces(description, format)) {
+  for (const auto* pieces : {&asciiPieces, &ansiPieces}) {
+    for (const PlacedPiece& p : *pieces) {
       if (p.piece.row < 1) malformed(description, "places \"" + p.piece.text + "\" above the screen");
       last = std::max(last, p.piece.row);
     }
@@ -193,10 +193,11 @@ int lastRow(const BulletinDescription& description) {
 }  // namespace
 
 std::vector<LaidRow> laidOutRows(const BulletinDescription& description, TextFormat format) {
-  const std::vector<PlacedPiece> pieces = placedPieces(description, format);
+  const std::vector<PlacedPiece> asciiPieces = placedPieces(description, TextFormat::Ascii);
   const std::vector<PlacedPiece> ansiPieces = placedPieces(description, TextFormat::Ansi);
+  const std::vector<PlacedPiece>& pieces = format == TextFormat::Ascii ? asciiPieces : ansiPieces;
   std::vector<LaidRow> rows;
-  const int last = lastRow(description);
+  const int last = lastRow(description, asciiPieces, ansiPieces);
   for (int row = 1; row <= last; ++row) {
     LaidRow laid{row, rowPieces(description, pieces, row)};
     const bool ansiOnly = laid.pieces.empty() && !rowPieces(description, ansiPieces, row).empty();

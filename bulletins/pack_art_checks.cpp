@@ -12,7 +12,7 @@ namespace jubilaire {
 
 namespace {
 
-int width(std::string_view utf8) { return static_cast<int>(textCells(utf8).size()); }
+int width(std::string_view utf8) { return static_cast<int>(cellCount(utf8)); }
 
 bool showable(Letter c) {
   if (c.code < 0x20 || c.code == 0x7F) return false;

@@ -11,15 +11,21 @@
 #include "utf8_cells.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace jubilaire {
 
 namespace {
 
-const LetterStyle* const autoStyles[] = {&heavyStyle(), &fourRowStyle(), &threeRowStyle()};
+// The built-in styles a pack's art is tried in, widest first; made when a pack
+// first needs them, so that a run without packs builds none it does not draw.
+const std::array<const LetterStyle*, 3>& autoStyles() {
+  static const std::array<const LetterStyle*, 3> styles{&heavyStyle(), &fourRowStyle(), &threeRowStyle()};
+  return styles;
+}
 
-int width(std::string_view utf8) { return static_cast<int>(textCells(utf8).size()); }
+int width(std::string_view utf8) { return static_cast<int>(cellCount(utf8)); }
 
 // The letter in its other case, for the letters of Latin-1 that have one (a
 // to z, à to þ but ÷, and their capitals).
@@ -67,7 +73,7 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   }
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
   // The built-in styles' cells are code page 437 by their tables; a font's are checked.
-  if (std::ranges::find(autoStyles, &style) == std::end(autoStyles)) checkCells(style, shown, rows);
+  if (std::ranges::find(autoStyles(), &style) == autoStyles().end()) checkCells(style, shown, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > widest) {
     throw ArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) + " columns wide in the " +
@@ -81,11 +87,11 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
 ChosenArt chosenArt(const PackArt& art) {
   const int widest = packLastColumn - (outlined(art) ? 2 * outlineMargin : 0);
   if (art.style != nullptr) return drawn(*art.style, art.words, widest);
-  for (const LetterStyle* style : autoStyles) {
+  for (const LetterStyle* style : autoStyles()) {
     try {
       return drawn(*style, art.words, widest);
     } catch (const ArtError&) {
-      if (style == autoStyles[std::size(autoStyles) - 1]) throw;
+      if (style == autoStyles().back()) throw;
     }
   }
   throw ArtError("no style draws the art");
@@ -240,7 +246,7 @@ HolidayBulletin packBulletin(const PackArt& art) {
 }
 
 const LetterStyle* builtInStyleNamed(std::string_view name) {
-  for (const LetterStyle* style : autoStyles) {
+  for (const LetterStyle* style : autoStyles()) {
     if (style->name == name) return style;
   }
   return nullptr;

@@ -10,8 +10,8 @@ std::string rowPosition(int row) { return "\033[" + std::to_string(row) + ";1H";
 
 namespace {
 
-const std::string saveCursor = "\033[s";
-const std::string restoreCursor = "\033[u";
+constexpr std::string_view saveCursor = "\033[s";
+constexpr std::string_view restoreCursor = "\033[u";
 
 // Where the escape sequence or the character that starts at stream[i] ends.
 std::size_t pieceEnd(std::string_view stream, std::size_t i) {
@@ -52,7 +52,7 @@ std::vector<std::string> packLines(std::string_view stream) {
   std::size_t width = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const bool rowGoesOn = i + 1 < tokens.size() && !startsRow(tokens[i + 1]);
-    const std::size_t needed = textCells(tokens[i]).size() + (rowGoesOn ? saveCursor.size() : 0);
+    const std::size_t needed = cellCount(tokens[i]) + (rowGoesOn ? saveCursor.size() : 0);
     if (width + needed > packedLineLimit) {
       const bool bridge = !startsRow(tokens[i]);
       lines.back() += bridge ? saveCursor : "";
@@ -60,7 +60,7 @@ std::vector<std::string> packLines(std::string_view stream) {
       width = lines.back().size();
     }
     lines.back() += tokens[i];
-    width += textCells(tokens[i]).size();
+    width += cellCount(tokens[i]);
   }
   return lines;
 }

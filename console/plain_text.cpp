@@ -17,7 +17,8 @@ int lastNonBlankColumn(const Screen& screen, int row) {
 
 std::string screenAsPlainText(const Screen& screen, bool utf8) {
   std::string text;
-  for (int row = 1; row <= lastDrawnRow(screen); ++row) {
+  const int lastRow = lastDrawnRow(screen);
+  for (int row = 1; row <= lastRow; ++row) {
     const int last = lastNonBlankColumn(screen, row);
     for (int column = 1; column <= last; ++column) text += terminalGlyph(screen.at(row, column).character, utf8);
     text += plainTextLineEnd;

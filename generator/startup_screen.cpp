@@ -26,21 +26,24 @@ struct BoxRows {
   std::vector<Piece> pieces;
 };
 
-const std::vector<Piece> blankPanelRow = {{9, "│"}, {0, "│", 77}, {9, "│"}, {0, "│"}};
-
-const std::vector<BoxRows> startupBox = {
-    {1, {{9, "┌", 79, "─"}, {0, "┐"}}},
-    {1, {{9, "│", 29}, {15, "Jubilaire Version 2.0", 50}, {0, "│"}}},
-    {1, {{9, "│", 27}, {7, "", 52}, {0, "│"}}},
-    {1, {{9, "│"}, {0, "┌", 77, "─"}, {9, "┐"}, {0, "│"}}},
-    {1, blankPanelRow},
-    {1, {{9, "│"}, {0, "│", 27}, {11, "- In Assosiation With -", 50}, {9, "│"}, {0, "│"}}},
-    {1, {{9, "│"}, {0, "│", 15}, {11, "- Brightmark Solutions/Vexor Quality Programs", 62}, {9, "│"}, {0, "│"}}},
-    {1, blankPanelRow},
-    {1, {{9, "│"}, {0, "└"}, {9, "", 76, "─"}, {9, "┘"}, {0, "│"}}},
-    {9, {{9, "│", 79}, {0, "│"}}},
-    {1, {{9, "└"}, {0, "", 78, "─"}, {0, "┘"}}},
-};
+// Built when first drawn, so that a run that draws no box builds none.
+const std::vector<BoxRows>& startupBox() {
+  static const std::vector<Piece> blankPanelRow = {{9, "│"}, {0, "│", 77}, {9, "│"}, {0, "│"}};
+  static const std::vector<BoxRows> box = {
+      {1, {{9, "┌", 79, "─"}, {0, "┐"}}},
+      {1, {{9, "│", 29}, {15, "Jubilaire Version 2.0", 50}, {0, "│"}}},
+      {1, {{9, "│", 27}, {7, "", 52}, {0, "│"}}},
+      {1, {{9, "│"}, {0, "┌", 77, "─"}, {9, "┐"}, {0, "│"}}},
+      {1, blankPanelRow},
+      {1, {{9, "│"}, {0, "│", 27}, {11, "- In Assosiation With -", 50}, {9, "│"}, {0, "│"}}},
+      {1, {{9, "│"}, {0, "│", 15}, {11, "- Brightmark Solutions/Vexor Quality Programs", 62}, {9, "│"}, {0, "│"}}},
+      {1, blankPanelRow},
+      {1, {{9, "│"}, {0, "└"}, {9, "", 76, "─"}, {9, "┘"}, {0, "│"}}},
+      {9, {{9, "│", 79}, {0, "│"}}},
+      {1, {{9, "└"}, {0, "", 78, "─"}, {0, "┘"}}},
+  };
+  return box;
+}
 
 struct StatusLine {
   int row;
@@ -79,7 +82,7 @@ std::string statusText(const StatusLine& line, const std::string& path) {
 }  // namespace
 
 void showStartupScreen(Console& console) {
-  for (const BoxRows& rows : startupBox)
+  for (const BoxRows& rows : startupBox())
     for (int i = 0; i < rows.count; ++i)
       for (const Piece& piece : rows.pieces) {
         console.setColor(piece.foreground, boxBackground);

@@ -2,6 +2,7 @@
 
 #include "art_error.h"
 
+#include <dlfcn.h>
 #include <zlib.h>
 
 #include <array>
@@ -20,6 +21,36 @@ constexpr std::size_t largestFont = 8 * 1024 * 1024;
   throw ArtError("the FIGlet font is a zip file that cannot be read: " + why);
 }
 
+// zlib's calls, bound when the first zipped font is read, so that a run with no
+// zipped font never loads zlib.
+struct Zlib {
+  decltype(&inflateInit2_) begin = nullptr;
+  decltype(&inflate) step = nullptr;
+  decltype(&inflateEnd) end = nullptr;
+  decltype(&crc32) checksum = nullptr;
+};
+
+template <typename Call>
+void bind(void* library, const char* name, Call& call) {
+  call = reinterpret_cast<Call>(dlsym(library, name));
+}
+
+const Zlib& zlib() {
+  static const Zlib bound = [] {
+    Zlib calls;
+    void* library = dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return calls;
+    bind(library, "inflateInit2_", calls.begin);
+    bind(library, "inflate", calls.step);
+    bind(library, "inflateEnd", calls.end);
+    bind(library, "crc32", calls.checksum);
+    return calls;
+  }();
+  if (!bound.begin || !bound.step || !bound.end || !bound.checksum)
+    unreadable("zlib (Debian package zlib1g) cannot be loaded");
+  return bound;
+}
+
 unsigned littleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
   unsigned value = 0;
   for (std::size_t i = size; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
@@ -29,9 +60,10 @@ unsigned littleEndian(std::string_view bytes, std::size_t at, std::size_t size) 
 // The deflated stream after the local header, inflated up to the largest
 // font; the sizes in the header may be left out (zip64, streamed), the end
 // of the stream is what counts.
-std::string inflated(std::string_view stream) {
+std::string inflated(const Zlib& calls, std::string_view stream) {
   z_stream z{};
-  if (inflateInit2(&z, -MAX_WBITS) != Z_OK) unreadable("zlib does not start");
+  if (calls.begin(&z, -MAX_WBITS, ZLIB_VERSION, static_cast<int>(sizeof(z_stream))) != Z_OK)
+    unreadable("zlib does not start");
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
   z.avail_in = static_cast<uInt>(stream.size());
   std::string out;
@@ -40,10 +72,10 @@ std::string inflated(std::string_view stream) {
   while (status == Z_OK && out.size() <= largestFont) {
     z.next_out = reinterpret_cast<Bytef*>(buffer.data());
     z.avail_out = static_cast<uInt>(buffer.size());
-    status = inflate(&z, Z_NO_FLUSH);
+    status = calls.step(&z, Z_NO_FLUSH);
     out.append(buffer.data(), buffer.size() - z.avail_out);
   }
-  inflateEnd(&z);
+  calls.end(&z);
   if (out.size() > largestFont) unreadable("it holds more than " + std::to_string(largestFont) + " bytes");
   if (status != Z_STREAM_END) unreadable("its data is damaged or cut short");
   return out;
@@ -56,8 +88,9 @@ std::string unzippedFont(std::string_view bytes) {
   if (littleEndian(bytes, 8, 2) != deflated) unreadable("its font is not deflated");
   const std::size_t dataAt = localHeaderSize + littleEndian(bytes, 26, 2) + littleEndian(bytes, 28, 2);
   if (dataAt > bytes.size()) unreadable("it is cut short");
-  std::string font = inflated(bytes.substr(dataAt));
-  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(font.data()), static_cast<uInt>(font.size()));
+  const Zlib& calls = zlib();
+  std::string font = inflated(calls, bytes.substr(dataAt));
+  const uLong crc = calls.checksum(0, reinterpret_cast<const Bytef*>(font.data()), static_cast<uInt>(font.size()));
   if (crc != littleEndian(bytes, 14, 4)) unreadable("its data does not match its checksum");
   return font;
 }

@@ -1,10 +1,13 @@
 #include "cp437.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace jubilaire {
 
-const std::array<char32_t, 256> cp437Glyphs = {
+// clang-format off
+constexpr std::array<char32_t, 256> cp437Glyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
@@ -38,37 +41,76 @@ const std::array<char32_t, 256> cp437Glyphs = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
-std::string glyphUtf8(unsigned char byte) { return encodeUtf8(cp437Glyphs[byte]); }
+namespace {
 
-std::string encodeUtf8(char32_t c) {
-  std::string out;
+// One character's UTF-8 bytes, held in place so that a table of them is made
+// when compiling.
+struct Utf8Bytes {
+  std::array<char, 4> bytes{};
+  std::size_t size = 0;
+  constexpr void add(char32_t bits) { bytes[size++] = static_cast<char>(bits); }
+  std::string text() const { return {bytes.data(), size}; }
+};
+
+constexpr Utf8Bytes utf8Bytes(char32_t c) {
+  Utf8Bytes out;
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    out.add(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    out.add(0xC0 | (c >> 6));
+    out.add(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    out.add(0xE0 | (c >> 12));
+    out.add(0x80 | ((c >> 6) & 0x3F));
+    out.add(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    out.add(0xF0 | (c >> 18));
+    out.add(0x80 | ((c >> 12) & 0x3F));
+    out.add(0x80 | ((c >> 6) & 0x3F));
+    out.add(0x80 | (c & 0x3F));
   }
   return out;
 }
 
-std::string terminalGlyph(unsigned char byte, bool utf8) {
-  if (utf8) return glyphUtf8(byte);
+constexpr auto glyphsUtf8 = [] {
+  std::array<Utf8Bytes, 256> table{};
+  for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = utf8Bytes(cp437Glyphs[byte]);
+  return table;
+}();
+
+// Every byte as itself, for a view of one byte.
+constexpr auto everyByte = [] {
+  std::array<char, 256> bytes{};
+  for (std::size_t byte = 0; byte < bytes.size(); ++byte) bytes[byte] = static_cast<char>(byte);
+  return bytes;
+}();
+
+}  // namespace
+
+std::string glyphUtf8(unsigned char byte) { return glyphsUtf8[byte].text(); }
+
+std::string encodeUtf8(char32_t c) { return utf8Bytes(c).text(); }
+
+std::string_view terminalGlyph(unsigned char byte, bool utf8) {
+  if (utf8) return {glyphsUtf8[byte].bytes.data(), glyphsUtf8[byte].size};
   if (byte == 0) return " ";
   if (byte < 32 || byte == 127) return "?";
-  return std::string(1, static_cast<char>(byte));
+  return {&everyByte[byte], 1};
 }
 
 namespace {
+
+// The bytes 128-255 by their glyphs, sorted when compiling, to find each glyph's
+// byte by a binary search.
+constexpr auto bytesByGlyph = [] {
+  std::array<std::pair<char32_t, unsigned char>, 128> table{};
+  for (std::size_t byte = 0x80; byte < 0x100; ++byte)
+    table[byte - 0x80] = {cp437Glyphs[byte], static_cast<unsigned char>(byte)};
+  std::ranges::sort(table);
+  return table;
+}();
 
 // Decodes one UTF-8 sequence at text[i], advancing i.
 char32_t decodeUtf8(std::string_view text, size_t& i) {
@@ -78,8 +120,7 @@ char32_t decodeUtf8(std::string_view text, size_t& i) {
   if (extra < 0) throw std::invalid_argument("toCp437: malformed UTF-8");
   char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
   for (int k = 1; k <= extra; ++k) {
-    if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80)
-      throw std::invalid_argument("toCp437: malformed UTF-8");
+    if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) throw std::invalid_argument("toCp437: malformed UTF-8");
     c = (c << 6) | (byte(i + k) & 0x3F);
   }
   i += extra + 1;
@@ -97,11 +138,10 @@ std::string toCp437(std::string_view utf8) {
       out += static_cast<char>(c);
       continue;
     }
-    int found = -1;
-    for (int b = 0x80; b < 0x100 && found < 0; ++b)
-      if (cp437Glyphs[b] == c) found = b;
-    if (found < 0) throw std::invalid_argument("toCp437: character outside code page 437");
-    out += static_cast<char>(found);
+    const auto found = std::ranges::lower_bound(bytesByGlyph, c, {}, &std::pair<char32_t, unsigned char>::first);
+    if (found == bytesByGlyph.end() || found->first != c)
+      throw std::invalid_argument("toCp437: character outside code page 437");
+    out += static_cast<char>(found->second);
   }
   return out;
 }

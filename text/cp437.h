@@ -16,7 +16,7 @@ std::string glyphUtf8(unsigned char byte);
 
 // What a terminal is sent for one byte: its UTF-8 glyph, or on a terminal that is
 // not UTF-8 the byte itself, with the control bytes made harmless.
-std::string terminalGlyph(unsigned char byte, bool utf8);
+std::string_view terminalGlyph(unsigned char byte, bool utf8);
 
 // Text written readably in UTF-8 (box and block characters as themselves) to its
 // code page 437 bytes. ASCII, control bytes included, passes unchanged; any other

@@ -14,6 +14,12 @@ TEST(Cp437, ReadableTextBecomesCodePageBytes) {
   EXPECT_THROW(toCp437("\xC4"), std::invalid_argument);
 }
 
+TEST(Cp437, EveryByteAboveAsciiComesBackFromItsGlyph) {
+  for (int b = 0x80; b < 0x100; ++b) {
+    EXPECT_EQ(toCp437(glyphUtf8(static_cast<unsigned char>(b))), std::string(1, static_cast<char>(b))) << b;
+  }
+}
+
 TEST(Cp437, EveryByteHasAPrintableGlyph) {
   EXPECT_EQ(glyphUtf8(27), "←");
   EXPECT_EQ(glyphUtf8(0xDB), "█");

@@ -3,10 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jubilaire {
 namespace {
+
+// As many cells as textCells makes: a stray continuation byte first is a cell
+// of its own, and one later belongs to the cell before it.
+TEST(Utf8Cells, CountsAsManyCellsAsItMakes) {
+  const std::string_view texts[] = {"",
+                                    "a",
+                                    "a█ ▀",
+                                    "\x80",
+                                    "\x80\x80"
+                                    "a",
+                                    "a\x80"
+                                    "b",
+                                    "é\xE2\x94",
+                                    "\xE2"};
+  for (const std::string_view text : texts) EXPECT_EQ(cellCount(text), textCells(text).size()) << text;
+}
 
 TEST(Utf8Cells, TrimsBlanksAtTheEnd) {
   EXPECT_EQ(trimTrailingBlanks("  ▄ ▄  "), "  ▄ ▄");

@@ -80,9 +80,9 @@ class PackReader {
       : fields_(fileName), fileName_(fileName), readPackFile_(readPackFile), scope_(scope), region_(region) {}
 
   HolidayPacks read(std::string_view text) {
-    const toml::table pack = fields_.parsed(text);
-    fields_.checkKeys(pack, "the pack", packKeys);
     HolidayPacks packs;
+    const toml::table pack = fields_.parsed(text, region_, packs.regionsNamed);
+    fields_.checkKeys(pack, "the pack", packKeys);
     if (const toml::node* board = pack.get("board")) {
       const toml::table& table = fields_.tableAt(*board, "board");
       add(packs, boardHoliday(table, language(pack)), *board);

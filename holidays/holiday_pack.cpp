@@ -77,7 +77,11 @@ HolidayBulletin drawnOnItsDay(const CheckedArt& art) {
 class PackReader {
  public:
   PackReader(std::string_view fileName, const PackFileReader& readPackFile, PackScope scope, std::string_view region)
-      : fields_(fileName), fileName_(fileName), readPackFile_(readPackFile), scope_(scope), region_(region) {}
+      : fields_(fileName),
+        fileName_(fileName),
+        readPackFile_(readPackFile),
+        scope_(scope),
+        region_(scope == PackScope::Region ? region : "") {}
 
   HolidayPacks read(std::string_view text) {
     HolidayPacks packs;

@@ -13,13 +13,12 @@ namespace {
 // The files a pack names are not there: a named file is a bad pack.
 std::string noFile(std::string_view path) { throw jubilaire::fileError(path, "No such file or directory"); }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+// Read for every region, and for one, as jubl-preview --check and JUBL --region read it.
+void readAndDraw(std::string_view bytes, jubilaire::PackScope scope) {
   try {
-    const jubilaire::HolidayPacks packs = jubilaire::readHolidayPack(bytes, "fuzz.toml", noFile);
-    const jubilaire::HolidayCalendar calendar(jubilaire::Calendar::Rules, packs.holidays);
+    const jubilaire::HolidayPacks packs = jubilaire::readHolidayPack(bytes, "fuzz.toml", noFile, scope, "CA-ON");
+    const jubilaire::HolidayCalendar calendar(jubilaire::Calendar::Rules, packs.holidays,
+                                              scope == jubilaire::PackScope::Region ? "CA-ON" : "");
     for (const jubilaire::HolidayEntry& holiday : calendar.holidays()) {
       for (const int year : {1, 2026, 9999})
         if (calendar.firstDayIn(holiday, year)) holiday.bulletin(year);
@@ -27,5 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     calendar.findHoliday("12-31-9999");
   } catch (const jubilaire::PackError&) {
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  readAndDraw(bytes, jubilaire::PackScope::Every);
+  readAndDraw(bytes, jubilaire::PackScope::Region);
   return 0;
 }

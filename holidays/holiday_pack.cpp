@@ -77,12 +77,16 @@ HolidayBulletin drawnOnItsDay(const CheckedArt& art) {
 class PackReader {
  public:
   PackReader(std::string_view fileName, const PackFileReader& readPackFile, PackScope scope, std::string_view region)
-      : fields_(fileName), fileName_(fileName), readPackFile_(readPackFile), scope_(scope), region_(region) {}
+      : fields_(fileName),
+        fileName_(fileName),
+        readPackFile_(readPackFile),
+        scope_(scope),
+        region_(scope == PackScope::Region ? region : "") {}
 
   HolidayPacks read(std::string_view text) {
-    const toml::table pack = fields_.parsed(text);
-    fields_.checkKeys(pack, "the pack", packKeys);
     HolidayPacks packs;
+    const toml::table pack = fields_.parsed(text, region_, packs.regionsNamed);
+    fields_.checkKeys(pack, "the pack", packKeys);
     if (const toml::node* board = pack.get("board")) {
       const toml::table& table = fields_.tableAt(*board, "board");
       add(packs, boardHoliday(table, language(pack)), *board);

@@ -7,6 +7,7 @@
 #include "holiday_pack.h"
 #include "nearest_name.h"
 #include "pack_text.h"
+#include "region_tables.h"
 #include "toml_cause.h"
 
 namespace jubilaire {
@@ -28,11 +29,12 @@ std::string_view lineOf(std::string_view text, int number) {
 
 PackFields::PackFields(std::string_view fileName) : fileName_(fileName) {}
 
-toml::table PackFields::parsed(std::string_view text) {
+toml::table PackFields::parsed(std::string_view text, std::string_view region, std::set<std::string>& named) {
   std::variant<AsciiToml, AsciiTomlFault> converted = asciiToml(text);
   if (const AsciiTomlFault* fault = std::get_if<AsciiTomlFault>(&converted))
     throw PackError(fileName_, place(fault->place) + ": " + fault->what);
   ascii_ = std::get<AsciiToml>(std::move(converted));
+  if (!region.empty()) ascii_.toml = withoutOtherRegions(ascii_.toml, region, named);
   try {
     return toml::parse(ascii_.toml, fileName_);
   } catch (const toml::parse_error& error) {

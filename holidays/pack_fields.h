@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@ class PackFields {
  public:
   explicit PackFields(std::string_view fileName);
 
-  // The pack's table; throws for a text toml++ cannot read.
-  toml::table parsed(std::string_view text);
+  // The pack's table; throws for a text toml++ cannot read. With a region, the
+  // holidays its lines plainly give to other regions are left unread, their
+  // regions put in `named`.
+  toml::table parsed(std::string_view text, std::string_view region, std::set<std::string>& named);
 
   std::string place(TextPlace where) const;
   std::string place(const toml::source_region& where) const;

@@ -192,19 +192,30 @@ TEST(HolidayPack, AByteOrderMarkMayComeFirst) {
   EXPECT_EQ(pack("\xEF\xBB\xBF" + goodDay).holidays.at(0).name, "Good Day");
 }
 
-// Read for a region, given or the board's, another region's holiday is read as
-// far as its date and left out, its bulletins not made; read for every region,
-// it is read whole.
-TEST(HolidayPack, AnotherRegionsHolidayIsReadOnlyAsFarAsItsDate) {
+// Read for a region, given or the board's, another region's holiday is left
+// out: one whose `regions` line says so plainly is not read at all, and a fault
+// after it is still placed on its own line; one whose regions are written
+// otherwise is read as far as its date. Read for every region, each is read whole.
+TEST(HolidayPack, AnotherRegionsHolidayIsReadOnlyAsFarAsItsRegions) {
   const std::string text = goodDay + "regions = [\"CA-AB\"]\nfont = \"missing.flf\"\n";
   const std::string board = "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nregion = \"CA-ON\"\n";
+  const auto forOntario = [](const std::string& pack) {
+    return readHolidayPack(pack, "packs/p.toml", readPackFile, PackScope::Region, "CA-ON");
+  };
   EXPECT_THROW(pack(text), PackError);
   EXPECT_THROW(pack(board + text), PackError);
-  EXPECT_TRUE(readHolidayPack(text, "packs/p.toml", readPackFile, PackScope::Region, "CA-ON").holidays.empty());
+  EXPECT_TRUE(forOntario(text).holidays.empty());
   EXPECT_EQ(readHolidayPack(board + text, "packs/p.toml", readPackFile, PackScope::Region).holidays.size(), 1u);
-  EXPECT_THROW(readHolidayPack("[[holiday]]\nkey = \"bad\"\nname = \"Bad\"\ndate = \"13-01\"\nregions = [\"CA-AB\"]\n",
-                               "packs/p.toml", readPackFile, PackScope::Region, "CA-ON"),
-               PackError);
+  const std::string badDate = "[[holiday]]\nkey = \"bad\"\nname = \"Bad\"\ndate = \"13-01\"\n";
+  EXPECT_TRUE(forOntario(badDate + "regions = [\"CA-AB\", \"CA-BC\"] # west\n[[holiday.files]]\nansi = \"x.ans\"\n")
+                  .holidays.empty());
+  EXPECT_THROW(forOntario(badDate + "regions = [\n  \"CA-AB\",\n]\n"), PackError);
+  try {
+    forOntario(text + "text = \"\"\"\n[[holiday]]\n\"\"\"\n" + goodDay + "days = 0\n");
+    ADD_FAILURE() << "read without a fault";
+  } catch (const PackError& error) {
+    EXPECT_EQ(std::string(error.what()), "packs/p.toml:14:8: holiday 'good-day': 'days' must be a number from 1 to 31");
+  }
 }
 
 // A region chosen that no holiday names is said to be in doubt, unless the

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "descriptor.h"
 #include "file_error.h"
-#include "files.h"
+#include "posix_descriptor.h"
+#include "posix_files.h"
 
 namespace jubilaire {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "files.h"
+#include "posix_files.h"
 
 namespace jubilaire {
 

@@ -1,4 +1,4 @@
-#include "path_walk.h"
+#include "posix_path_walk.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "file_replacement.h"
-#include "path_walk.h"
+#include "posix_file_replacement.h"
+#include "posix_path_walk.h"
 #include "settings.h"
 
 namespace jubilaire {

@@ -6,8 +6,8 @@
 
 #include "file_error.h"
 #include "file_system.h"
-#include "files.h"
-#include "path_walk.h"
+#include "posix_files.h"
+#include "posix_path_walk.h"
 
 namespace jubilaire {
 

@@ -8,9 +8,9 @@
 #include <csignal>
 
 #include "dos_path.h"
-#include "file_replacement.h"
-#include "files.h"
-#include "path_walk.h"
+#include "posix_file_replacement.h"
+#include "posix_files.h"
+#include "posix_path_walk.h"
 
 namespace jubilaire {
 

@@ -1,4 +1,4 @@
-#include "file_replacement.h"
+#include "posix_file_replacement.h"
 
 #include <fcntl.h>
 #include <signal.h>

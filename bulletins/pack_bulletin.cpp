@@ -1,13 +1,11 @@
 #include "pack_bulletin.h"
 
+#include "built_in_styles.h"
 #include "bulletin_description.h"
 #include "bulletin_layout.h"
-#include "four_row_style.h"
-#include "heavy_style.h"
 #include "pack_art_checks.h"
 #include "pack_rip.h"
 #include "rendered_bulletin.h"
-#include "three_row_style.h"
 #include "utf8_cells.h"
 
 #include <algorithm>
@@ -17,8 +15,6 @@
 namespace jubilaire {
 
 namespace {
-
-const LetterStyle* const autoStyles[] = {&heavyStyle(), &fourRowStyle(), &threeRowStyle()};
 
 int width(std::string_view utf8) { return static_cast<int>(textCells(utf8).size()); }
 
@@ -63,15 +59,15 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   }
   if (static_cast<int>(style.rowCount) > mostRipArtRows()) {
     throw ArtError("the " + styleLabel(style) + " is " + std::to_string(style.rowCount) + " rows tall; at most " +
-                       std::to_string(mostRipArtRows()) + " fit the RIP screen");
+                   std::to_string(mostRipArtRows()) + " fit the RIP screen");
   }
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
   // The built-in styles' cells are code page 437 by their tables; a font's are checked.
-  if (std::ranges::find(autoStyles, &style) == std::end(autoStyles)) checkCells(style, rows);
+  if (std::ranges::find(builtInStyles(), &style) == builtInStyles().end()) checkCells(style, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > widest) {
-    throw ArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) +
-                       " columns wide in the " + styleLabel(style) + "; at most " + std::to_string(widest) + " fit");
+    throw ArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) + " columns wide in the " +
+                   styleLabel(style) + "; at most " + std::to_string(widest) + " fit");
   }
   return {&style, shown, artWidth};
 }
@@ -81,11 +77,11 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
 ChosenArt chosenArt(const PackArt& art) {
   const int widest = packLastColumn - (outlined(art) ? 2 * outlineMargin : 0);
   if (art.style != nullptr) return drawn(*art.style, art.words, widest);
-  for (const LetterStyle* style : autoStyles) {
+  for (const LetterStyle* style : builtInStyles()) {
     try {
       return drawn(*style, art.words, widest);
     } catch (const ArtError&) {
-      if (style == autoStyles[std::size(autoStyles) - 1]) throw;
+      if (style == builtInStyles().back()) throw;
     }
   }
   throw ArtError("no style draws the art");
@@ -230,13 +226,6 @@ HolidayBulletin packBulletin(const PackArt& art) {
   HolidayBulletin bulletin = renderedBulletin(packDescription(art, chosen));
   bulletin.ripLines = ripLinesOf(art, chosen);
   return bulletin;
-}
-
-const LetterStyle* builtInStyleNamed(std::string_view name) {
-  for (const LetterStyle* style : autoStyles) {
-    if (style->name == name) return style;
-  }
-  return nullptr;
 }
 
 }  // namespace jubilaire

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "built_in_styles.h"
 #include "colors.h"
 #include "figlet_font.h"
 #include "file_system.h"

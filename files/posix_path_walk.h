@@ -39,7 +39,7 @@ struct WalkedPath {
 };
 
 // Throws FileError only for a path that no file name can hold.
-WalkedPath walkPath(Files& files, std::string_view dosPath);
+WalkedPath walkPath(PosixFileCalls& files, std::string_view dosPath);
 
 // Whether the owner is the running user or root.
 bool trustedOwner(uid_t owner);

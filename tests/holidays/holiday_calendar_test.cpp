@@ -1,4 +1,5 @@
 #include "holiday_calendar.h"
+#include "holiday_names.h"
 #include "holiday_rules.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct LayoutCase {
   Rows right;
   Rows drawn;  // "LR"
 };
+
+void PrintTo(const LayoutCase& layout, std::ostream* os) { *os << layout.name; }
 
 // In the smushing cases only the first row's touching pair can smush; the
 // second row leaves room for it.

@@ -18,9 +18,9 @@ std::optional<int> digits(std::string_view text) {
 
 }  // namespace
 
-// The dates as the calendar has always recognised them, the odd Wednesdays of
-// 2000, 2010 and 2012 included. Columns: Easter, Labour Day, Thanksgiving,
-// Victoria Day, Civic Holiday.
+// The built-in table's dates, the odd Wednesdays of 2000, 2010 and 2012
+// included. Columns: Easter, Labour Day, Thanksgiving, Victoria Day, Civic
+// Holiday.
 // clang-format off
 const std::array<MovableHolidayYear, 27> movableHolidayTable = {{
     {"1994", {"04-03", "09-05", "10-10", "05-23", "08-01"}},

@@ -54,13 +54,4 @@ const HolidayEntry* findHoliday(std::string_view dateString, Calendar calendar) 
   return (calendar == Calendar::Table ? table : rules).findHoliday(dateString);
 }
 
-std::vector<std::pair<std::string, std::string>> movableHolidayDates() {
-  std::vector<std::pair<std::string, std::string>> dates;
-  for (const MovableHolidayYear& row : movableHolidayTable)
-    for (const HolidayEntry& holiday : builtInHolidays())
-      if (holiday.tableColumn != HolidayEntry::noTableColumn)
-        dates.emplace_back(std::string(row.monthDays[holiday.tableColumn]) + "-" + std::string(row.year), holiday.key);
-  return dates;
-}
-
 }  // namespace jubilaire

@@ -27,7 +27,7 @@ struct HolidayEntry {
   std::function<DayBulletin(int year)> bulletin{};
 };
 
-// The ten holidays JUBL has always known, in the order the calendar tries them.
+// The built-in holidays, in the order the calendar tries them.
 const std::vector<HolidayEntry>& builtInHolidays();
 
 }  // namespace jubilaire

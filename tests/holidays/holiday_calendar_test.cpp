@@ -15,6 +15,16 @@
 namespace jubilaire {
 namespace {
 
+// Every date of movableHolidayTable as "MM-DD-YYYY", with its holiday's key.
+std::vector<std::pair<std::string, std::string>> movableHolidayDates() {
+  std::vector<std::pair<std::string, std::string>> dates;
+  for (const MovableHolidayYear& row : movableHolidayTable)
+    for (const HolidayEntry& holiday : builtInHolidays())
+      if (holiday.tableColumn != HolidayEntry::noTableColumn)
+        dates.emplace_back(std::string(row.monthDays[holiday.tableColumn]) + "-" + std::string(row.year), holiday.key);
+  return dates;
+}
+
 using namespace std::chrono;
 
 std::string dateString(year_month_day date) { return dateStringOf(sys_days{date}); }

@@ -75,11 +75,11 @@ std::optional<sys_days> dayOfDateString(std::string_view text) {
   return date.ok() ? std::optional(sys_days{date}) : std::nullopt;
 }
 
-std::optional<sys_days> movableTableDay(int column, int year) {
+std::optional<sys_days> movableTableDay(TableColumn column, int year) {
   const std::string text = std::to_string(year);
   const auto row = std::ranges::find(movableHolidayTable, text, &MovableHolidayYear::year);
   if (row == movableHolidayTable.end()) return std::nullopt;
-  return dayOfDateString(std::string(row->monthDays[column]) + "-" + text);
+  return dayOfDateString(std::string(row->monthDays[static_cast<std::size_t>(column)]) + "-" + text);
 }
 
 }  // namespace jubilaire

@@ -18,8 +18,8 @@ HolidayCalendar::HolidayCalendar(Calendar calendar, const std::vector<HolidayEnt
 // and for the built-in movable holidays only when the rules are asked for.
 std::optional<sys_days> HolidayCalendar::firstDayIn(const HolidayEntry& holiday, int year) const {
   if (year < holiday.fromYear || year > holiday.untilYear) return std::nullopt;
-  if (holiday.tableColumn != HolidayEntry::noTableColumn) {
-    if (const std::optional<sys_days> day = movableTableDay(holiday.tableColumn, year)) return day;
+  if (holiday.tableColumn) {
+    if (const std::optional<sys_days> day = movableTableDay(*holiday.tableColumn, year)) return day;
     if (calendar_ == Calendar::Table) return std::nullopt;
   }
   return dateIn(holiday.rule, year);

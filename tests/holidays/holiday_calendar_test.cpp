@@ -20,8 +20,10 @@ std::vector<std::pair<std::string, std::string>> movableHolidayDates() {
   std::vector<std::pair<std::string, std::string>> dates;
   for (const MovableHolidayYear& row : movableHolidayTable)
     for (const HolidayEntry& holiday : builtInHolidays())
-      if (holiday.tableColumn != HolidayEntry::noTableColumn)
-        dates.emplace_back(std::string(row.monthDays[holiday.tableColumn]) + "-" + std::string(row.year), holiday.key);
+      if (holiday.tableColumn)
+        dates.emplace_back(
+            std::string(row.monthDays[static_cast<std::size_t>(*holiday.tableColumn)]) + "-" + std::string(row.year),
+            holiday.key);
   return dates;
 }
 

@@ -13,6 +13,7 @@
 #include "pack_fields.h"
 #include "pack_text.h"
 #include "thedraw_font.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 
@@ -227,10 +228,9 @@ class PackReader {
     const std::string location = fields_.requiredText(board, "location", "board");
     const std::optional<std::string> address = fields_.text(board, "address", "board");
     const std::string line = location + (address ? ": " + *address : "");
-    if (charactersIn(line) > widestTextLine)
-      fields_.fail(
-          board, "board",
-          "the address line '" + line + "' is " + std::to_string(charactersIn(line)) + " columns wide; 79 fit");
+    if (cellCount(line) > widestTextLine)
+      fields_.fail(board, "board",
+                   "the address line '" + line + "' is " + std::to_string(cellCount(line)) + " columns wide; 79 fit");
     std::shared_ptr<const LetterStyle> font;
     const LetterStyle* chosen = style(board, "board", "heavy", font);
     const CheckedArt art = checked(board, "board",

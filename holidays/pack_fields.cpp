@@ -7,6 +7,7 @@
 #include "holiday_pack.h"
 #include "nearest_name.h"
 #include "pack_text.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 
@@ -123,8 +124,8 @@ std::string PackFields::textLine(const toml::node& node, std::string_view entry)
   const std::optional<std::string> line = node.value_exact<std::string>();
   if (!line) fail(node, entry, "'text' must be a text or a list of up to four texts");
   if (!showsInCp437(*line)) fail(node, entry, "'" + *line + "' has a character that code page 437 cannot show");
-  if (charactersIn(*line) > widestTextLine)
-    fail(node, entry, "the text '" + *line + "' is " + std::to_string(charactersIn(*line)) + " columns wide; 79 fit");
+  if (cellCount(*line) > widestTextLine)
+    fail(node, entry, "the text '" + *line + "' is " + std::to_string(cellCount(*line)) + " columns wide; 79 fit");
   return *line;
 }
 

@@ -20,6 +20,12 @@ std::vector<std::string> textCells(std::string_view utf8) {
   return cells;
 }
 
+std::size_t cellCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < utf8.size(); i = cellEnd(utf8, i)) ++count;
+  return count;
+}
+
 std::string trimTrailingBlanks(std::string_view cells) {
   const std::size_t last = cells.find_last_not_of(' ');
   return std::string(last == std::string_view::npos ? "" : cells.substr(0, last + 1));

@@ -15,6 +15,9 @@ std::size_t cellEnd(std::string_view utf8, std::size_t i);
 // The cells of a UTF-8 text, one character each.
 std::vector<std::string> textCells(std::string_view utf8);
 
+// How many cells a UTF-8 text fills.
+std::size_t cellCount(std::string_view utf8);
+
 // `cells` without blanks at its end.
 std::string trimTrailingBlanks(std::string_view cells);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "anniversary_look.h"
 #include "built_in_styles.h"
 #include "colors.h"
 #include "figlet_font.h"
@@ -218,9 +219,8 @@ class PackReader {
     return {.monthDay = *monthDay};
   }
 
-  // The board's anniversary, drawn as the built-in one is: its name in the
-  // heavy style, white in a blue outline, with the headline and the address
-  // line in cyan.
+  // The board's anniversary, in the built-in one's look and, unless the board
+  // names another, its heavy style.
   HolidayEntry boardHoliday(const toml::table& board) const {
     fields_.checkKeys(board, "board", boardKeys);
     const std::string name = fields_.requiredText(board, "name", "board");
@@ -233,18 +233,7 @@ class PackReader {
                    "the address line '" + line + "' is " + std::to_string(cellCount(line)) + " columns wide; 79 fit");
     std::shared_ptr<const LetterStyle> font;
     const LetterStyle* chosen = style(board, "board", "heavy", font);
-    const CheckedArt art = checked(board, "board",
-                                   {{.name = name,
-                                     .headline = "Anniversary of...",
-                                     .words = capitals(name),
-                                     .style = chosen,
-                                     .rowColours = {white},
-                                     .letterColours = {},
-                                     .headlineColour = cyan,
-                                     .textColour = cyan,
-                                     .textLines = {line},
-                                     .outlineColour = blue},
-                                    font});
+    const CheckedArt art = checked(board, "board", {boardAnniversaryArt(name, capitals(name), chosen, line), font});
     return {.key = "anniversary", .name = "Anniversary of " + name, .rule = rule, .bulletin = [art](int) {
               return DayBulletin{.lines = drawnOnItsDay(art)};
             }};

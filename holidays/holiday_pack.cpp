@@ -1,12 +1,14 @@
 #include "holiday_pack.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
 
 #include "anniversary_look.h"
 #include "built_in_styles.h"
+#include "bulletin_formats.h"
 #include "colors.h"
 #include "figlet_font.h"
 #include "file_system.h"
@@ -26,7 +28,22 @@ constexpr std::string_view countdownKeys[] = {"countdown"};
 constexpr std::string_view holidayKeys[] = {
     "key",   "name", "date",       "days",    "from",           "until",           "on",          "headline", "words",
     "style", "font", "font-index", "colours", "letter-colours", "headline-colour", "text-colour", "text",     "files"};
-constexpr std::string_view fileKeys[] = {"ascii", "ansi", "rip"};
+
+// The keys of a set of drawn files, one per format.
+constexpr std::array<std::string_view, bulletinFormats.size()> fileKeys = [] {
+  std::array<std::string_view, bulletinFormats.size()> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = bulletinFormats[i].packKey;
+  return keys;
+}();
+
+// "ascii, ansi and rip"
+std::string listOfFileKeys() {
+  std::string list;
+  for (std::size_t i = 0; i < fileKeys.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == fileKeys.size() ? " and " : ", ") + std::string(fileKeys[i]);
+  return list;
+}
+
 bool isKey(std::string_view key) {
   return !key.empty() &&
          std::ranges::all_of(key, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
@@ -150,12 +167,11 @@ class PackReader {
   DayBulletin drawnSet(const toml::node& node, std::string_view entry) const {
     const toml::table& files = fields_.tableAt(node, "files");
     fields_.checkKeys(files, entry, fileKeys);
-    if (files.empty()) fields_.fail(node, entry, "a set of files names none of ascii, ansi and rip");
+    if (files.empty()) fields_.fail(node, entry, "a set of files names none of " + listOfFileKeys());
     DayBulletin set;
-    for (const auto& [key, format] :
-         {std::pair{"ascii", &set.asciiFile}, {"ansi", &set.ansiFile}, {"rip", &set.ripFile}})
-      if (const std::optional<std::string> name = fields_.text(files, key, entry, false))
-        *format = fileBytes(*files.get(key), entry, *name);
+    for (const BulletinFormat& format : bulletinFormats)
+      if (const std::optional<std::string> name = fields_.text(files, format.packKey, entry, false))
+        set.*format.drawnFile = fileBytes(*files.get(format.packKey), entry, *name);
     return set;
   }
 
@@ -177,7 +193,8 @@ class PackReader {
                                             const std::string& name) const {
     std::vector<DayBulletin> sets = drawnSets(table, entry);
     const bool whole = !sets.empty() && std::ranges::all_of(sets, [](const DayBulletin& set) {
-      return set.asciiFile && set.ansiFile && set.ripFile;
+      return std::ranges::all_of(bulletinFormats,
+                                 [&set](const BulletinFormat& format) { return (set.*format.drawnFile).has_value(); });
     });
     if (sets.empty()) sets.emplace_back();
     std::optional<CheckedArt> art;

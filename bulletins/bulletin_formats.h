@@ -32,8 +32,9 @@ struct BulletinFormat {
   // does not move them.
   std::vector<std::string> HolidayBulletin::*linesBelowPrologue;
   std::optional<std::string> DayBulletin::*drawnFile;
-  // The first line that clears the caller's screen, when the settings ask for it.
-  std::optional<std::string_view> clearPrologue;
+  // The first line that clears the caller's screen, when the settings ask for
+  // it; empty where the format has none.
+  std::string_view clearPrologue;
 };
 
 // Each format's renderer, as the table takes them.
@@ -43,8 +44,13 @@ std::vector<std::string> ripRendering(const BulletinDescription& description, in
 
 // In the order the files are written and the start-up box lists them.
 inline constexpr std::array<BulletinFormat, 3> bulletinFormats = {{
-    {"ASCII", "ascii", asciiRendering, &HolidayBulletin::asciiLines, &HolidayBulletin::asciiLines,
-     &DayBulletin::asciiFile, std::nullopt},
+    {"ASCII",
+     "ascii",
+     asciiRendering,
+     &HolidayBulletin::asciiLines,
+     &HolidayBulletin::asciiLines,
+     &DayBulletin::asciiFile,
+     {}},
     {"ANSI", "ansi", ansiRendering, &HolidayBulletin::ansiLines, &HolidayBulletin::ansiLinesBelowPrologue,
      &DayBulletin::ansiFile, ansiClearPrologue},
     {"RIP", "rip", ripRendering, &HolidayBulletin::ripLines, &HolidayBulletin::ripLines, &DayBulletin::ripFile,

@@ -21,10 +21,10 @@ std::string noHolidayRipLine(const Clock& clock) {
   return "!|=00000001|c03|Y02000600|@0127" + noHolidayAsciiLine(clock) + "|#|#|#";
 }
 
-// The first line, when given, and the lines, each ended by CR LF.
-std::string bulletinText(std::optional<std::string_view> firstLine, const std::vector<std::string>& lines) {
+// The first line, unless empty, and the lines, each ended by CR LF.
+std::string bulletinText(std::string_view firstLine, const std::vector<std::string>& lines) {
   std::string text;
-  if (firstLine) text += std::string(*firstLine) + "\r\n";
+  if (!firstLine.empty()) text += std::string(firstLine) + "\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
@@ -46,7 +46,7 @@ std::vector<NewContents> newContents(const DayBulletin& bulletin, const Settings
     const std::string& path = settings.*file.path;
     if (path.empty()) continue;
     const std::optional<std::string>& drawn = bulletin.*format.drawnFile;
-    const std::optional<std::string_view> firstLine = clearing ? format.clearPrologue : std::nullopt;
+    const std::string_view firstLine = clearing ? format.clearPrologue : std::string_view();
     const auto& lines = bulletin.lines.*(clearing ? format.linesBelowPrologue : format.lines);
     contents.push_back({path, drawn ? *drawn : bulletinText(firstLine, lines)});
   }

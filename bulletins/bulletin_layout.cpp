@@ -42,18 +42,20 @@ void addLetterRow(const Art& art, std::size_t row, int letter, int column, const
   pieces.push_back({piece, colours.size() > 1});
 }
 
-// A colour font's letter row: one piece per run of cells in one colour, blanks
-// on black left out.
+// A colour font's letter row: one piece per run of cells in one colour. Blanks
+// on black are left out, but where they follow a cell on a colour (`painted`):
+// the stream would paint them in that colour.
 void addColouredLetterRow(const Art& art, std::size_t row, int column, const std::vector<std::string>& cells,
-                          const std::vector<CellColour>& colours, std::vector<PlacedPiece>& pieces) {
+                          const std::vector<CellColour>& colours, bool& painted, std::vector<PlacedPiece>& pieces) {
+  const auto penAt = [&colours](std::size_t cell) {
+    return cell < colours.size() ? colours[cell] : CellColour{lightGrey, black};
+  };
   for (std::size_t start = 0; start < cells.size();) {
-    const CellColour pen = start < colours.size() ? colours[start] : CellColour{lightGrey, black};
+    const CellColour pen = penAt(start);
     std::size_t end = start;
     std::string text;
-    while (end < cells.size() && (end < colours.size() ? colours[end] : CellColour{lightGrey, black}) == pen) {
-      text += cells[end++];
-    }
-    if (pen.background != black || text.find_first_not_of(' ') != std::string::npos) {
+    while (end < cells.size() && penAt(end) == pen) text += cells[end++];
+    if (painted || pen.background != black || text.find_first_not_of(' ') != std::string::npos) {
       const Piece piece{art.row + static_cast<int>(row),
                         column + static_cast<int>(start),
                         text,
@@ -62,8 +64,18 @@ void addColouredLetterRow(const Art& art, std::size_t row, int column, const std
                         art.shown};
       pieces.push_back({piece});
     }
+    painted = pen.background != black;
     start = end;
   }
+}
+
+// The blanks between two letters of a colour font, on black after a painted cell.
+void addColouredGap(const Art& art, std::size_t row, int column, int gap, bool& painted,
+                    std::vector<PlacedPiece>& pieces) {
+  if (!painted || gap <= 0) return;
+  pieces.push_back({Piece{art.row + static_cast<int>(row), column, std::string(static_cast<std::size_t>(gap), ' '),
+                          lightGrey, black, art.shown}});
+  painted = false;
 }
 
 // A FIGlet font's letters laid out, where letters may share a column: on each
@@ -106,6 +118,7 @@ void addLetters(const BulletinDescription& description, const Art& art, int shif
   int column = art.column + shift;
   int letter = 0;
   bool wordBreak = false;
+  std::vector<bool> painted(art.style->rowCount, false);
   for (const Letter c : lettersOf(art.words)) {
     if (c == Letter(' ')) {
       wordBreak = true;
@@ -115,12 +128,16 @@ void addLetters(const BulletinDescription& description, const Art& art, int shif
     if (glyph == art.style->glyphs.end()) {
       malformed(description, "draws a letter its style lacks: '" + utf8Text(c) + "'");
     }
-    column += letter == 0 ? 0 : (wordBreak ? art.wordGap : art.style->letterGap);
+    const int gap = letter == 0 ? 0 : (wordBreak ? art.wordGap : art.style->letterGap);
+    column += gap;
     const auto ownColours = art.style->cellColours.find(c);
     for (std::size_t row = 0; row < glyph->second.size(); ++row) {
       const auto cells = textCells(glyph->second[row]);
       if (ownColours != art.style->cellColours.end() && row < ownColours->second.size()) {
-        addColouredLetterRow(art, row, column, cells, ownColours->second[row], pieces);
+        bool paintedRow = painted[row];
+        addColouredGap(art, row, column - gap, gap, paintedRow, pieces);
+        addColouredLetterRow(art, row, column, cells, ownColours->second[row], paintedRow, pieces);
+        painted[row] = paintedRow;
       } else {
         addLetterRow(art, row, letter, column, cells, pieces);
       }

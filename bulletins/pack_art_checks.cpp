@@ -5,6 +5,7 @@
 #include "utf8_cells.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace jubilaire {
@@ -46,7 +47,7 @@ void checkText(std::string_view what, const std::string& text) {
   }
   if (width(text) > packLastColumn) {
     throw ArtError("the " + std::string(what) + " is " + std::to_string(width(text)) + " columns wide; at most " +
-                       std::to_string(packLastColumn) + " fit");
+                   std::to_string(packLastColumn) + " fit");
   }
 }
 
@@ -62,14 +63,47 @@ void checkTexts(const PackArt& art) {
   if (art.outlineColour >= 0) checkColour(art.outlineColour);
 }
 
-void checkCells(const LetterStyle& style, const std::vector<std::string>& rows) {
+namespace {
+
+// The control byte whose PC glyph a character is: a terminal takes the byte
+// as a control and shows no glyph for it.
+std::optional<unsigned> controlByteShownAs(Letter c) {
+  for (unsigned byte = 1; byte < 0x20; ++byte) {
+    if (utf8Text(c) == glyphUtf8(static_cast<unsigned char>(byte))) return byte;
+  }
+  return std::nullopt;
+}
+
+std::string hexByte(unsigned byte) {
+  constexpr std::string_view digits = "0123456789ABCDEF";
+  return {digits[byte >> 4], digits[byte & 0x0F], 'h'};
+}
+
+// "'A' with" when one letter of the words draws with the character.
+std::string drawingLetter(const LetterStyle& style, std::string_view words, Letter c) {
+  for (const Letter letter : lettersOf(words)) {
+    const auto glyph = style.glyphs.find(letter);
+    if (glyph == style.glyphs.end()) continue;
+    for (const std::string& row : glyph->second) {
+      if (std::ranges::count(lettersOf(row), c) > 0) return "'" + utf8Text(letter) + "' with";
+    }
+  }
+  return "with";
+}
+
+}  // namespace
+
+void checkCells(const LetterStyle& style, std::string_view words, const std::vector<std::string>& rows) {
   for (const std::string& row : rows) {
     if (!validUtf8(row)) throw ArtError("the " + styleLabel(style) + " draws with bytes that are not UTF-8");
     for (const Letter c : lettersOf(row)) {
-      if (!showable(c)) {
-        throw ArtError("the " + styleLabel(style) + " draws with '" + utf8Text(c) +
-                           "', which code page 437 cannot show");
+      if (showable(c)) continue;
+      const std::string drawing = "the " + styleLabel(style) + " draws " + drawingLetter(style, words, c);
+      if (const auto byte = controlByteShownAs(c)) {
+        throw ArtError(drawing + " the control byte " + hexByte(*byte) + ", which terminals do not show as '" +
+                       utf8Text(c) + "': draw the letter with another character or choose another font");
       }
+      throw ArtError(drawing + " '" + utf8Text(c) + "', which code page 437 cannot show");
     }
   }
 }

@@ -25,8 +25,8 @@ void checkText(std::string_view what, const std::string& text);
 // The headline, the text lines and the colours.
 void checkTexts(const PackArt& art);
 
-// Art rows drawn with characters that are not UTF-8 or that code page 437
-// cannot show.
-void checkCells(const LetterStyle& style, const std::vector<std::string>& rows);
+// Art rows of `words` drawn with characters that are not UTF-8 or that code
+// page 437 cannot show; a control byte's PC glyph is named as that byte.
+void checkCells(const LetterStyle& style, std::string_view words, const std::vector<std::string>& rows);
 
 }  // namespace jubilaire

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 namespace jubilaire {
 
@@ -18,27 +17,31 @@ namespace {
 
 int width(std::string_view utf8) { return static_cast<int>(textCells(utf8).size()); }
 
-// The capital of a small letter of Latin-1 (a to z, à to þ but ÷).
-Letter capitalOf(Letter letter) {
+// The letter in its other case, for the letters of Latin-1 that have one (a
+// to z, à to þ but ÷, and their capitals).
+Letter otherCaseOf(Letter letter) {
   const char32_t c = letter.code;
-  if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return Letter(static_cast<char32_t>(c - 0x20));
+  const bool small = (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+  const bool capital = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+  if (small) return Letter(static_cast<char32_t>(c - 0x20));
+  if (capital) return Letter(static_cast<char32_t>(c + 0x20));
   return letter;
 }
 
-// The words as the style draws them: a small letter it lacks as its capital.
+// The words as the style draws them: a letter it lacks in its other case;
+// throws naming the letter as written when it lacks both.
 std::string drawnWords(const LetterStyle& style, std::string_view words) {
   std::string out;
   for (const Letter c : lettersOf(words)) {
-    out += utf8Text(style.glyphs.contains(c) ? c : capitalOf(c));
+    if (c == Letter(' ') || style.glyphs.contains(c)) {
+      out += utf8Text(c);
+    } else if (style.glyphs.contains(otherCaseOf(c))) {
+      out += utf8Text(otherCaseOf(c));
+    } else {
+      throw ArtError("the " + styleLabel(style) + " has no '" + utf8Text(c) + "'");
+    }
   }
   return out;
-}
-
-std::optional<Letter> lackedLetter(const LetterStyle& style, std::string_view words) {
-  for (const Letter c : lettersOf(words)) {
-    if (c != Letter(' ') && !style.glyphs.contains(c)) return c;
-  }
-  return std::nullopt;
 }
 
 // The outline's cells beside the art, on each side: a blank and the edge.
@@ -54,16 +57,13 @@ struct ChosenArt {
 
 ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   const std::string shown = drawnWords(style, words);
-  if (const auto lacked = lackedLetter(style, shown)) {
-    throw ArtError("the " + styleLabel(style) + " has no '" + utf8Text(*lacked) + "'");
-  }
   if (static_cast<int>(style.rowCount) > mostRipArtRows()) {
     throw ArtError("the " + styleLabel(style) + " is " + std::to_string(style.rowCount) + " rows tall; at most " +
                    std::to_string(mostRipArtRows()) + " fit the RIP screen");
   }
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
   // The built-in styles' cells are code page 437 by their tables; a font's are checked.
-  if (std::ranges::find(builtInStyles(), &style) == builtInStyles().end()) checkCells(style, rows);
+  if (std::ranges::find(builtInStyles(), &style) == builtInStyles().end()) checkCells(style, shown, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > widest) {
     throw ArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) + " columns wide in the " +
@@ -105,12 +105,19 @@ std::vector<std::vector<int>> artColours(const PackArt& art, std::size_t rowCoun
 
 int centredColumn(int cells) { return 1 + (packLastColumn - cells) / 2; }
 
+// The art's first column: centred, but a right-to-left font's art ends at the
+// last column, inside its outline, as figlet sets it against the right edge.
+int artColumn(const PackArt& art, const ChosenArt& chosen) {
+  if (!chosen.style->figlet || !chosen.style->figlet->rightToLeft) return centredColumn(chosen.width);
+  return packLastColumn - (outlined(art) ? outlineMargin : 0) - chosen.width + 1;
+}
+
 Art artOf(const PackArt& art, const ChosenArt& chosen, int row) {
   return {.style = chosen.style,
           .words = chosen.words,
           .wordGap = chosen.style->wordGap,
           .row = row,
-          .column = centredColumn(chosen.width),
+          .column = artColumn(art, chosen),
           .colours = artColours(art, chosen.style->rowCount)};
 }
 
@@ -166,7 +173,7 @@ bool drawnInBlocks(const ChosenArt& chosen) {
 std::vector<std::vector<ArtCell>> artCells(const PackArt& art, const ChosenArt& chosen) {
   const BulletinDescription artOnly{
       .name = art.name, .layout = Layout::RowPerLine, .pieces = {}, .art = {artOf(art, chosen, 1)}};
-  const int left = centredColumn(chosen.width);
+  const int left = artColumn(art, chosen);
   std::vector<std::vector<ArtCell>> cells(chosen.style->rowCount,
                                           std::vector<ArtCell>(static_cast<std::size_t>(chosen.width), {" ", 0, 0}));
   for (const LaidRow& row : laidOutRows(artOnly, TextFormat::Ansi)) {

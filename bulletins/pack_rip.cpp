@@ -1,9 +1,11 @@
 #include "pack_rip.h"
 
+#include "colors.h"
 #include "cp437.h"
 #include "holiday_bulletin.h"
 #include "pack_bulletin.h"
 #include "rip_commands.h"
+#include "rip_contrast.h"
 
 #include <algorithm>
 #include <optional>
@@ -130,8 +132,30 @@ void addArt(std::vector<std::string>& commands, const std::vector<std::vector<Ar
   }
 }
 
-std::vector<std::string> frameCommands(int bottom) {
-  return {"|S0107", "|B0505HM" + megaNum(bottom), "|=00000001", "|c0F", "|R0404HN" + megaNum(bottom + 1)};
+std::vector<std::string> frameCommands(int bottom, int panel) {
+  return {"|S01" + megaNum(panel), "|B0505HM" + megaNum(bottom), "|=00000001", "|c0F",
+          "|R0404HN" + megaNum(bottom + 1)};
+}
+
+// The colours drawn straight on the panel: the texts', and each art cell's
+// background, or on black its character's colour (black cells are not painted).
+std::vector<int> coloursOnPanel(const PackRipContent& content) {
+  std::vector<int> colours;
+  if (!content.headline.empty()) colours.push_back(content.headlineColour);
+  if (content.art.empty() && !content.words.empty()) colours.push_back(content.titleColour);
+  if (std::ranges::any_of(content.textLines, [](const std::string& line) { return !line.empty(); })) {
+    colours.push_back(content.textColour);
+  }
+  for (const auto& row : content.art) {
+    for (const ArtCell& cell : row) {
+      if (cell.background != black) {
+        colours.push_back(cell.background);
+      } else if (shapeOf(cell.character) != nullptr) {
+        colours.push_back(cell.colour);
+      }
+    }
+  }
+  return colours;
 }
 
 }  // namespace
@@ -182,9 +206,9 @@ std::vector<std::string> packRipLines(const PackRipContent& content) {
   const int bottom = std::max(panelBottom, y + gap);
   if (bottom > lowestPanelBottom) {
     throw ArtError("the art and its texts are " + std::to_string(bottom - panelTop) +
-                       " pixels tall; the RIP screen holds " + std::to_string(lowestPanelBottom - panelTop));
+                   " pixels tall; the RIP screen holds " + std::to_string(lowestPanelBottom - panelTop));
   }
-  std::vector<std::string> commands = frameCommands(bottom);
+  std::vector<std::string> commands = frameCommands(bottom, ripPanelColour(coloursOnPanel(content)));
   commands.insert(commands.end(), body.begin(), body.end());
   commands.insert(commands.end(), {"|#", "|#", "|#"});
   return ripLines(commands);

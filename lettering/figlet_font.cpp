@@ -3,6 +3,7 @@
 #include "art_error.h"
 #include "cp437.h"
 #include "utf8_cells.h"
+#include "zipped_font.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,17 +12,19 @@
 
 namespace jubilaire {
 
-namespace {
+// Heavy and rounded lines as light ones, quadrants as the half or whole blocks
+// they come nearest to.
+const std::map<std::string, std::string, std::less<>>& cp437Substitutes() {
+  static const std::map<std::string, std::string, std::less<>> nearest{
+      {"━", "─"}, {"┃", "│"}, {"┏", "┌"}, {"┓", "┐"}, {"┗", "└"}, {"┛", "┘"}, {"┣", "├"}, {"┫", "┤"},
+      {"┳", "┬"}, {"┻", "┴"}, {"╋", "┼"}, {"╭", "┌"}, {"╮", "┐"}, {"╰", "└"}, {"╯", "┘"}, {"╸", "─"},
+      {"╺", "─"}, {"╹", "│"}, {"╻", "│"}, {"▘", "▀"}, {"▝", "▀"}, {"▖", "▄"}, {"▗", "▄"}, {"▛", "█"},
+      {"▜", "█"}, {"▙", "█"}, {"▟", "█"}, {"▚", "▒"}, {"▞", "▒"}, {"▔", "▀"}, {"▁", "▄"},
+  };
+  return nearest;
+}
 
-// Characters that toilet fonts draw with and code page 437 lacks, as the
-// nearest that it has: heavy and rounded lines as light ones, quadrants as
-// the half or whole blocks they come nearest to.
-const std::map<std::string, std::string, std::less<>> nearestCp437{
-    {"━", "─"}, {"┃", "│"}, {"┏", "┌"}, {"┓", "┐"}, {"┗", "└"}, {"┛", "┘"}, {"┣", "├"}, {"┫", "┤"},
-    {"┳", "┬"}, {"┻", "┴"}, {"╋", "┼"}, {"╭", "┌"}, {"╮", "┐"}, {"╰", "└"}, {"╯", "┘"}, {"╸", "─"},
-    {"╺", "─"}, {"╹", "│"}, {"╻", "│"}, {"▘", "▀"}, {"▝", "▀"}, {"▖", "▄"}, {"▗", "▄"}, {"▛", "█"},
-    {"▜", "█"}, {"▙", "█"}, {"▟", "█"}, {"▚", "▒"}, {"▞", "▒"}, {"▔", "▀"}, {"▁", "▄"},
-};
+namespace {
 
 // The characters of a font required in this order: printable ASCII, then the
 // seven German ones.
@@ -52,6 +55,7 @@ class FontLines {
 
 struct Header {
   bool utf8;
+  bool rightToLeft;
   std::string hardblank;
   int height;
   int commentLines;
@@ -83,12 +87,11 @@ void setLayout(Header& header, int oldLayout, std::optional<int> fullLayout) {
 // old layout and the number of comment lines; then perhaps the print
 // direction and the full layout.
 Header headerOf(std::string_view line) {
-  if (line.starts_with("PK\x03\x04")) throw ArtError("the FIGlet font is compressed as a zip file: unzip it first");
   if (!line.starts_with("flf2a") && !line.starts_with("tlf2a")) {
     throw ArtError("the file is not a FIGlet font: it does not start with flf2a or tlf2a");
   }
   if (line.size() < 6) malformed("header has no hard blank");
-  Header header{line.starts_with("tlf2a"), {}, 0, 0, HorizontalLayout::FullWidth, 0};
+  Header header{line.starts_with("tlf2a"), false, {}, 0, 0, HorizontalLayout::FullWidth, 0};
   const std::size_t blankEnd = header.utf8 ? cellEnd(line, 5) : 6;
   header.hardblank =
       header.utf8 ? std::string(line.substr(5, blankEnd - 5)) : encodeUtf8(static_cast<unsigned char>(line[5]));
@@ -106,6 +109,7 @@ Header headerOf(std::string_view line) {
   if (numbers.size() < 5) malformed("header lacks its height, baseline, length, layout and comment count");
   header.height = numbers[0];
   header.commentLines = numbers[4];
+  header.rightToLeft = numbers.size() >= 6 && numbers[5] == 1;
   setLayout(header, numbers[3], numbers.size() == 7 ? std::optional(numbers[6]) : std::nullopt);
   if (header.height < 1) malformed("header gives a height below 1");
   if (header.commentLines < 0) malformed("header gives a negative number of comment lines");
@@ -117,8 +121,8 @@ Header headerOf(std::string_view line) {
 // hard blank stays itself until the letters are laid out.
 std::string cellOf(const std::string& character, const Header& header) {
   if (character == header.hardblank) return character;
-  const auto nearest = nearestCp437.find(character);
-  return nearest == nearestCp437.end() ? character : nearest->second;
+  const auto nearest = cp437Substitutes().find(character);
+  return nearest == cp437Substitutes().end() ? character : nearest->second;
 }
 
 std::vector<std::string> subCharacters(std::string_view line, const Header& header) {
@@ -193,14 +197,15 @@ void addGlyph(LetterStyle& style, char32_t code, const Glyph& glyph) {
   malformed("is cut short in the character of code " + std::to_string(code));
 }
 
-}  // namespace
-
-LetterStyle figletStyle(std::string_view bytes) {
+LetterStyle fontStyle(std::string_view bytes) {
   FontLines lines(bytes);
   const auto first = lines.next();
   const Header header = headerOf(first.value_or(""));
   LetterStyle style{.rowCount = static_cast<std::size_t>(header.height), .glyphs = {}, .letterGap = 0};
-  style.figlet = FigletLayout{.mode = header.mode, .smushRules = header.smushRules, .hardblank = header.hardblank};
+  style.figlet = FigletLayout{.mode = header.mode,
+                              .smushRules = header.smushRules,
+                              .hardblank = header.hardblank,
+                              .rightToLeft = header.rightToLeft};
   for (int comment = 0; comment < header.commentLines; ++comment) {
     if (!lines.next()) malformed("is cut short in its comment lines");
   }
@@ -220,6 +225,13 @@ LetterStyle figletStyle(std::string_view bytes) {
     if (*code > 0 && *code < 0x110000) addGlyph(style, static_cast<char32_t>(*code), *glyph);
   }
   return style;
+}
+
+}  // namespace
+
+// A zipped font is inflated once: what it holds must be a font itself.
+LetterStyle figletStyle(std::string_view bytes) {
+  return bytes.starts_with("PK\x03\x04") ? fontStyle(unzippedFont(bytes)) : fontStyle(bytes);
 }
 
 }  // namespace jubilaire

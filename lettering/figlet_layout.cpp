@@ -1,6 +1,7 @@
 #include "figlet_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -130,16 +131,46 @@ class Layouter {
   std::vector<std::vector<int>> owners_;
 };
 
+// The columns blank on every row at either end left out: the art is as wide
+// as what it shows.
+void trimBlankColumns(LaidOutArt& art) {
+  std::size_t first = SIZE_MAX;
+  std::size_t end = 0;
+  for (const Cells& line : art.cells) {
+    const auto mark = std::ranges::find_if_not(line, blank);
+    if (mark == line.end()) continue;
+    first = std::min(first, static_cast<std::size_t>(mark - line.begin()));
+    end = std::max(end,
+                   static_cast<std::size_t>(std::find_if_not(line.rbegin(), line.rend(), blank).base() - line.begin()));
+  }
+  first = std::min(first, end);
+  const auto keep = [first, end](auto& cells) {
+    cells.resize(std::min(cells.size(), end));
+    cells.erase(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(std::min(first, cells.size())));
+  };
+  for (std::size_t row = 0; row < art.cells.size(); ++row) {
+    keep(art.cells[row]);
+    keep(art.letters[row]);
+  }
+}
+
 }  // namespace
 
+// A right-to-left font's letters are laid out from the last: each then
+// stands left of the one before it, the first letter rightmost.
 LaidOutArt laidOut(const FigletLayout& layout, std::size_t rowCount, std::string_view text) {
   Layouter layouter(layout, rowCount);
+  std::vector<std::pair<Letter, int>> letters;
   int letter = 0;
   for (const Letter c : lettersOf(text)) {
-    layouter.add(layout.glyphs.at(c), letter);
+    letters.emplace_back(c, letter);
     if (c != Letter(' ')) ++letter;
   }
-  return layouter.art();
+  if (layout.rightToLeft) std::ranges::reverse(letters);
+  for (const auto& [c, number] : letters) layouter.add(layout.glyphs.at(c), number);
+  LaidOutArt art = layouter.art();
+  trimBlankColumns(art);
+  return art;
 }
 
 }  // namespace jubilaire

@@ -53,10 +53,13 @@ enum SmushRule : unsigned {
 
 // A FIGlet font's glyphs as read, hard blanks kept (the space among them),
 // for laying letters out before the hard blanks become blanks.
+// A right-to-left font (print direction 1) sets each letter left of the one
+// before it.
 struct FigletLayout {
   HorizontalLayout mode = HorizontalLayout::FullWidth;
   unsigned smushRules = 0;
   std::string hardblank = "$";
+  bool rightToLeft = false;
   std::map<Letter, std::vector<std::vector<std::string>>> glyphs = {};
 };
 

@@ -27,10 +27,16 @@ constexpr unsigned noCharacter = 0xFFFF;
 enum class FontType : std::uint8_t { Outline = 0, Block = 1, Colour = 2 };
 
 // An outline font draws with the letters A to Q, each a piece of the frame
-// around its letters, drawn here in single lines; O is a hole in the frame,
-// @ the inside of a letter, & the end of its marks and 255 a hard blank.
-constexpr std::string_view outlinePieces[] = {"─", "─", "│", "│", "┌", "┌", "┐", "┐", "└",
-                                              "└", "┘", "┘", "┤", "├", " ", "┴", "┬"};
+// around its letters, drawn here in single lines; @ is the inside of a letter,
+// & the end of its marks and 255 a hard blank. The pieces are read from the
+// fonts' own glyphs, where each letter stands between the neighbours it joins:
+// A and B the top and bottom edges, C and D the left and right ones, E F K L
+// the outer corners (top left, top right, bottom left, bottom right), G H I J
+// the inner ones round a hole, M and N the corners where a stroke turns
+// (joining up and left, down and right); O is a hole in the frame, and P and
+// Q, which no glyph draws with, blanks like it.
+constexpr std::string_view outlinePieces[] = {"─", "─", "│", "│", "┌", "┐", "┌", "┐", "└",
+                                              "┘", "└", "┘", "┘", "┌", " ", " ", " "};
 
 [[noreturn]] void malformed(const std::string& what) { throw ArtError("the TheDraw font file " + what); }
 
@@ -44,7 +50,7 @@ unsigned wordAt(std::string_view bytes, std::size_t at) { return byteAt(bytes, a
 struct Font {
   std::size_t start;
   FontType type;
-  int spacing;
+  int spacing;  // blank columns between letters: the byte, 01h to 29h, less one
   std::string_view data;
 };
 

@@ -2,7 +2,8 @@
 # Draws docs/pictures/: the ANSI bulletin of each built-in holiday, on its first day
 # in 2020, as a caller's PC screen shows it, by jubl-preview --png, and of the first
 # holiday of 2020 that each sample pack in packs/ adds. The files are named after the
-# holidays, the packs' as pack-PACK-HOLIDAY.png.
+# holidays, the packs' as pack-PACK-HOLIDAY.png; and every holiday of docs/fonts/fonts.toml,
+# one per kind of font, drawn in the project's own small fonts, as font-HOLIDAY.png.
 # Usage: pictures.sh [JUBL-PREVIEW [DIR]]
 #   (by default the default preset's jubl-preview, and docs/pictures)
 set -euo pipefail
@@ -30,3 +31,9 @@ for pack in "$top"/packs/*.toml; do
   name=$(basename "$pack" .toml)
   "$preview" --holidays="$pack" --png="$dir/pack-$name-$(file_name "$holiday").png" "$date" >/dev/null
 done
+
+fonts=$top/docs/fonts/fonts.toml
+while read -r date holiday; do
+  "$preview" --holidays="$fonts" --png="$dir/font-$(file_name "$holiday").png" "$date" >/dev/null
+done < <(comm -13 <("$preview" --calendar=rules --list "$year" | sort) \
+  <("$preview" --holidays="$fonts" --list "$year" | sort) | sed 's/  (hides .*//')

@@ -1,9 +1,14 @@
 #include "figlet_font.h"
 #include "pack_bulletin.h"
 
+#include "art_error.h"
+#include "utf8_cells.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +113,109 @@ TEST(InstalledFonts, WidthIsMeasuredLaidOut) {
   } catch (const ArtError& error) {
     EXPECT_STREQ(error.what(), "the art \"Happy Holidays to all\" is 94 columns wide in the font; at most 79 fit");
   }
+}
+
+// What a command prints. The font names come from the folder's listing and
+// hold no quote.
+std::string output(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return text;
+  std::array<char, 4096> buffer{};
+  for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) text.append(buffer.data(), got);
+  pclose(pipe);
+  return text;
+}
+
+using Cells = std::vector<std::vector<std::string>>;
+
+// The rows' cells with the columns blank on every row at either end left out.
+Cells visible(const std::vector<std::string>& rows) {
+  Cells cells;
+  std::size_t first = SIZE_MAX;
+  std::size_t end = 0;
+  for (const std::string& row : rows) {
+    cells.push_back(textCells(row));
+    const auto& line = cells.back();
+    const auto mark = std::ranges::find_if(line, [](const std::string& c) { return c != " "; });
+    if (mark == line.end()) continue;
+    first = std::min(first, static_cast<std::size_t>(mark - line.begin()));
+    end = std::max(end,
+                   static_cast<std::size_t>(
+                       std::find_if(line.rbegin(), line.rend(), [](const std::string& c) { return c != " "; }).base() -
+                       line.begin()));
+  }
+  for (auto& line : cells) {
+    line.resize(end, " ");
+    line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(std::min(first, end)));
+  }
+  return cells;
+}
+
+// The rows figlet (a .flf font) or toilet (a .tlf font) draws, on a line wide
+// enough for any of them; what code page 437 lacks as the fonts are read.
+std::vector<std::string> oracleRows(const std::filesystem::path& font, const std::string& words) {
+  const std::string name = font.stem().string();
+  const std::string folder = fontFolder.string();
+  const std::string command = font.extension() == ".flf"
+                                  ? "figlet -d '" + folder + "' -f '" + name + "' -w 1000 '" + words + "'"
+                                  : "toilet -d '" + folder + "' -f '" + name + "' -w 1000 -E utf8 '" + words + "'";
+  std::vector<std::string> rows;
+  std::string row;
+  for (const std::string& cell : textCells(output(command))) {
+    if (cell == "\n") {
+      rows.push_back(std::exchange(row, ""));
+      continue;
+    }
+    const auto nearest = cp437Substitutes().find(cell);
+    row += nearest == cp437Substitutes().end() ? cell : nearest->second;
+  }
+  return rows;
+}
+
+// Every font Debian's figlet and toilet-fonts install, figlet's own zipped
+// ones among them, draws these words row for row as figlet or toilet does
+// (ASCII words: figlet takes the bytes of other letters one by one), and art
+// whose visible columns fit the screen is drawn.
+TEST(InstalledFonts, DrawAsFigletAndToiletDo) {
+  if (!fontsInstalled()) GTEST_SKIP() << "figlet and toilet-fonts are not installed";
+  const std::string words[] = {"HAPPY", "Joy 26!", "MLK 2027", "Hello, world!"};
+  int compared = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(fontFolder)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".flf" && extension != ".tlf") continue;
+    const LetterStyle style = figletStyle(fileBytes(entry.path()));
+    for (const std::string& word : words) {
+      const std::vector<std::string> theirs = oracleRows(entry.path(), word);
+      ASSERT_EQ(theirs.size(), style.rowCount) << entry.path() << " " << word;
+      EXPECT_EQ(visible(artRows(style, word, style.wordGap)), visible(theirs)) << entry.path() << " " << word;
+      const Cells shown = visible(theirs);
+      if (!shown.empty() && shown.front().size() <= 79) {
+        try {
+          checkPackArt(holidayArt(style, word));
+        } catch (const ArtError& error) {
+          EXPECT_EQ(std::string(error.what()).find("columns wide"), std::string::npos) << entry.path() << " " << word;
+        }
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 100);
+}
+
+// ivrit.flf writes right to left: the first letter rightmost, the art set
+// against the last column as figlet sets it.
+TEST(InstalledFonts, RightToLeftFontIsDrawnFromTheRightEdge) {
+  if (!fontsInstalled()) GTEST_SKIP() << "figlet and toilet-fonts are not installed";
+  const LetterStyle ivrit = figletStyle(fileBytes(fontFolder / "ivrit.flf"));
+  std::vector<std::string> figlet = oracleRows(fontFolder / "ivrit.flf", "HAPPY");
+  // The bulletin ends with its last row that shows anything.
+  while (!figlet.empty() && figlet.back().find_first_not_of(' ') == std::string::npos) figlet.pop_back();
+  const HolidayBulletin bulletin = packBulletin({.name = "Font Day", .words = "HAPPY", .style = &ivrit});
+  std::size_t longest = 0;
+  for (const std::string& line : bulletin.asciiLines) longest = std::max(longest, line.size());
+  EXPECT_EQ(longest, 79u);
+  EXPECT_EQ(visible(bulletin.asciiLines), visible(figlet));
 }
 
 }  // namespace

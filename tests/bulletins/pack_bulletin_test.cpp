@@ -178,7 +178,7 @@ TEST(PackBulletin, RipDrawsEveryFullBlockOfTheArtAsABarInItsColour) {
         EXPECT_EQ(pixelColour(bars, x, y + 3), cell.foreground) << row << "," << column;
         EXPECT_EQ(pixelColour(bars, x, y + 10), cell.foreground) << row << "," << column;
       } else if (cell.character == " ") {
-        EXPECT_EQ(pixelColour(bars, x, y + 3), lightGrey) << row << "," << column;
+        EXPECT_EQ(pixelColour(bars, x, y + 3), bars.front().colour) << row << "," << column;
       }
     }
   }
@@ -187,7 +187,8 @@ TEST(PackBulletin, RipDrawsEveryFullBlockOfTheArtAsABarInItsColour) {
 
 TEST(PackBulletin, RipLinesFitEightyBytesWithNoFloodFill) {
   const HolidayBulletin bulletin = packBulletin(feastArt());
-  EXPECT_EQ(bulletin.ripLines.front().substr(0, 15), "!|S0107|B0505HM");
+  EXPECT_EQ(bulletin.ripLines.front().substr(0, 5), "!|S01");
+  EXPECT_EQ(bulletin.ripLines.front().substr(7, 8), "|B0505HM");
   for (const std::string& line : bulletin.ripLines) EXPECT_LE(line.size(), 80u) << line;
   for (const std::string& command : ripCommands(bulletin.ripLines)) EXPECT_NE(command[0], 'F') << command;
   EXPECT_EQ(bulletin.ripLines.back().substr(bulletin.ripLines.back().size() - 6), "|#|#|#");
@@ -207,6 +208,25 @@ TEST(PackBulletin, AutoTakesTheFirstBuiltInStyleWhoseArtFits) {
 TEST(PackBulletin, SmallLettersAreDrawnAsCapitalsWhereTheStyleHasOnlyThose) {
   EXPECT_EQ(packBulletin(wordsArt("joyeux noël", &threeRowStyle())).asciiLines,
             packBulletin(wordsArt("JOYEUX NOËL", &threeRowStyle())).asciiLines);
+}
+
+// A block font of capitals but a small b: a letter it lacks is drawn in the
+// other case, and only a letter it has in neither case is a cause.
+const LetterStyle& capitalsFont() {
+  static const LetterStyle style =
+      theDrawStyle(theDrawFont({{1, {{'A', "\xDB\xDF", 2, 1}, {'N', "\xDC\xDB", 2, 1}, {'b', "\xDE", 1, 1}}}}), 0);
+  return style;
+}
+
+TEST(PackBulletin, LettersAFontLacksAreDrawnInTheirOtherCase) {
+  EXPECT_EQ(packBulletin(wordsArt("Anna B", &capitalsFont())).asciiLines,
+            packBulletin(wordsArt("ANNA b", &capitalsFont())).asciiLines);
+}
+
+// A block font whose A draws with the control byte 16h.
+const LetterStyle& controlByteFont() {
+  static const LetterStyle style = theDrawStyle(theDrawFont({{1, {{'A', "\xDB\x16", 2, 1}}}}), 0);
+  return style;
 }
 
 // A text of pipes and backslashes needs escapes, so its command outgrows a
@@ -267,6 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "the art \"HAPPY FAMILY DAY TO ALL OF YOU\" is 129 columns wide in the three-row style; at most 79 "
                   "fit"},
         CauseCase{"LackedCharacter", wordsArt("A+B", &fourRowStyle()), "the four-row style has no '+'"},
+        CauseCase{"LackedInEitherCase", wordsArt("Anne", &capitalsFont()), "the font has no 'e'"},
+        CauseCase{"ControlByteDrawn", wordsArt("aa", &controlByteFont()),
+                  "the font draws 'A' with the control byte 16h, which terminals do not show as '▬': draw the "
+                  "letter with another character or choose another font"},
         CauseCase{"HeadlineOutsideCodePage437", withHeadline("Żółw"),
                   "the headline \"Żółw\" has a character that code page 437 cannot show"},
         CauseCase{"ControlInTextLine", withTextLine("a\033[2Jb"),
@@ -296,7 +320,40 @@ TEST(PackBulletin, ColourFontCellsShowTheirOwnColours) {
   EXPECT_EQ(pixelColour(bars, left + 12, 13), blue);
   EXPECT_EQ(pixelColour(bars, left + 12, 20), yellow);
   EXPECT_EQ(pixelColour(bars, left + 4, 11 + 14 + 3), lightBlue);
-  EXPECT_EQ(pixelColour(bars, left + 4, 11 + 14 + 10), lightGrey);
+  EXPECT_EQ(pixelColour(bars, left + 4, 11 + 14 + 10), bars.front().colour);
+}
+
+// Blank cells show the background their attribute gives, after a cell on a
+// colour too, and the gaps between letters and words are black.
+TEST(PackBulletin, ColourFontBlankCellsShowTheirOwnAttributes) {
+  struct Cell {
+    const char* character;
+    int colour;
+    int background;
+  };
+  // A: red block, blank on black, blank on blue; B: blank on black, yellow on
+  // blue, blank on red; each glyph ends on a colour, so the gaps follow one.
+  const std::vector<Cell> a{{"█", lightRed, black}, {" ", lightGrey, black}, {" ", lightGrey, blue}};
+  const std::vector<Cell> b{{" ", lightGrey, black}, {"▄", yellow, blue}, {" ", lightGrey, red}};
+  const LetterStyle style =
+      theDrawStyle(theDrawFont({{2, {{'A', "\xDB\x0C \x07 \x17", 3, 1}, {'B', " \x07\xDC\x1E \x47", 3, 1}}}}), 0);
+  std::vector<Cell> expected;
+  for (const std::vector<Cell>* glyph : {&a, &b, static_cast<const std::vector<Cell>*>(nullptr), &b, &a}) {
+    const std::size_t gap = glyph == nullptr ? static_cast<std::size_t>(style.wordGap - style.letterGap)
+                                             : static_cast<std::size_t>(expected.empty() ? 0 : style.letterGap);
+    expected.insert(expected.end(), gap, Cell{" ", lightGrey, black});
+    if (glyph != nullptr) expected.insert(expected.end(), glyph->begin(), glyph->end());
+  }
+  const AnsiScreen screen(packBulletin(wordsArt("AB BA", &style)).ansiLines);
+  const int left = 1 + (79 - static_cast<int>(expected.size())) / 2;
+  for (int column = 1; column <= AnsiScreen::columns; ++column) {
+    const auto at = static_cast<std::size_t>(column - left);
+    const Cell want = column >= left && at < expected.size() ? expected[at] : Cell{" ", lightGrey, black};
+    const AnsiScreen::Cell shown = screen.cell(1, column);
+    EXPECT_EQ(shown.character, want.character) << column;
+    EXPECT_EQ(shown.background, want.background) << column;
+    if (shown.character != " ") EXPECT_EQ(shown.foreground, want.colour) << column;
+  }
 }
 
 // FIGlet letters of lines and slashes are no blocks: the RIP title is the

@@ -1,12 +1,14 @@
-#include "figlet_font.h"
 #include "art_error.h"
+#include "figlet_font.h"
 #include "thedraw_font.h"
 
 #include "colors.h"
 #include "font_fixtures.h"
+#include "utf8_cells.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,9 +58,45 @@ TEST(TheDrawFont, ColourFontGivesEachCellItsAttribute) {
                                                   {{lightBlue, black}, {lightGrey, black}}}));
 }
 
-TEST(TheDrawFont, OutlineFontDrawsItsFrameInLines) {
-  const LetterStyle style = theDrawStyle(theDrawFont({{0, {{'A', "EAG\rC@D\rIBK", 3, 3}}}}), 0);
-  EXPECT_EQ(style.glyphs.at('A'), (Rows{"┌─┐", "│ │", "└─┘"}));
+// Which neighbours each line piece reaches: up, down, left, right.
+const std::map<std::string, std::string> lineEnds{{"─", "lr"}, {"│", "ud"}, {"┌", "dr"}, {"┐", "dl"},
+                                                  {"└", "ur"}, {"┘", "ul"}, {" ", ""}};
+
+// Every line end of the glyph meets a piece that reaches back.
+void expectClosed(const Rows& rows) {
+  std::vector<std::vector<std::string>> cells;
+  for (const std::string& row : rows) cells.push_back(textCells(row));
+  const auto reaches = [&cells](int row, int column, char direction) {
+    if (row < 0 || row >= static_cast<int>(cells.size()) || column < 0 ||
+        column >= static_cast<int>(cells[static_cast<std::size_t>(row)].size())) {
+      return false;
+    }
+    const auto piece = lineEnds.find(cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    return piece != lineEnds.end() && piece->second.find(direction) != std::string::npos;
+  };
+  for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
+    for (int column = 0; column < static_cast<int>(cells[static_cast<std::size_t>(row)].size()); ++column) {
+      const std::string& piece = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      ASSERT_TRUE(lineEnds.contains(piece)) << piece;
+      for (const char direction : lineEnds.at(piece)) {
+        const bool joined = direction == 'u'   ? reaches(row - 1, column, 'd')
+                            : direction == 'd' ? reaches(row + 1, column, 'u')
+                            : direction == 'l' ? reaches(row, column - 1, 'r')
+                                               : reaches(row, column + 1, 'l');
+        EXPECT_TRUE(joined) << "row " << row << ", column " << column << " (" << piece << ") towards " << direction;
+      }
+    }
+  }
+}
+
+// A frame round two holes, the one with the inner corners G H I J, the other
+// with N and M in their place: every corner letter there is.
+TEST(TheDrawFont, OutlineFontDrawsItsFrameClosedInLines) {
+  const LetterStyle style =
+      theDrawStyle(theDrawFont({{0, {{'A', "@EAAAAAAAAF\r@COGHOONHOD\r@COIJOOIMOD\r@KBBBBBBBBL&", 11, 4}}}}), 0);
+  const Rows drawn{" ┌────────┐", " │ ┌┐  ┌┐ │", " │ └┘  └┘ │", " └────────┘"};
+  EXPECT_EQ(style.glyphs.at('A'), drawn);
+  expectClosed(style.glyphs.at('A'));
 }
 
 enum class Reader { Figlet, TheDraw };

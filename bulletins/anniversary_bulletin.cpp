@@ -1,8 +1,11 @@
 #include "all_bulletins.h"
+#include "anniversary_look.h"
 #include "heavy_style.h"
 #include "rendered_bulletin.h"
 #include "support_board.h"
 #include "utf8_cells.h"
+
+#include <utility>
 
 namespace jubilaire {
 
@@ -19,7 +22,7 @@ constexpr int outlineBottomEnd = 76;
 constexpr std::string_view services = ", Online Games/Graphic Related Messages/Files";
 
 Piece outline(int row, int column, const std::string& text) {
-  return {row, column, text, blue, black, Shown::AnsiOnly};
+  return {row, column, text, anniversaryLook.outlineColour, black, Shown::AnsiOnly};
 }
 
 // Each letter row's right edge piece and the column where it starts,
@@ -50,16 +53,18 @@ std::vector<Piece> outlinePieces(int dividerColumn) {
 
 }  // namespace
 
-// The headline and the address line in cyan around the white name in its outline.
+// The headline and the address line around the name in its outline; the plain
+// text version's address line is light grey.
 BulletinDescription anniversaryDescription() {
   const std::string location(supportBoardLocation);
   const std::string phone(supportBoardPhone);
   const int dividerColumn = 3 + static_cast<int>(cellCount(artRow(heavyStyle(), northGroup, 1, 0))) + 1;
   std::vector<Piece> pieces = outlinePieces(dividerColumn);
-  pieces.push_back({1, 3, "Anniversary of...", cyan});
+  pieces.push_back({1, 3, std::string(anniversaryLook.headline), anniversaryLook.headlineColour});
   pieces.push_back({9, 1, location + ": " + phone + std::string(services), lightGrey, black, Shown::AsciiOnly});
-  pieces.push_back({9, 1, location + " " + phone + std::string(services), cyan, black, Shown::AnsiOnly});
-  const std::vector<std::vector<int>> letters(5, {white});
+  pieces.push_back(
+      {9, 1, location + " " + phone + std::string(services), anniversaryLook.addressColour, black, Shown::AnsiOnly});
+  const std::vector<std::vector<int>> letters(5, {anniversaryLook.letterColour});
   return {
       .name = "anniversary",
       .layout = Layout::RowPerLine,
@@ -95,6 +100,19 @@ BulletinDescription anniversaryDescription() {
               " & Files|#|#|#",
           },
   };
+}
+
+PackArt boardAnniversaryArt(std::string name, std::string words, const LetterStyle* style, std::string addressLine) {
+  return {.name = std::move(name),
+          .headline = std::string(anniversaryLook.headline),
+          .words = std::move(words),
+          .style = style,
+          .rowColours = {anniversaryLook.letterColour},
+          .letterColours = {},
+          .headlineColour = anniversaryLook.headlineColour,
+          .textColour = anniversaryLook.addressColour,
+          .textLines = {std::move(addressLine)},
+          .outlineColour = anniversaryLook.outlineColour};
 }
 
 const HolidayBulletin& anniversaryBulletin() {

@@ -1,13 +1,11 @@
 #include "pack_bulletin.h"
 
+#include "built_in_styles.h"
 #include "bulletin_description.h"
 #include "bulletin_layout.h"
-#include "four_row_style.h"
-#include "heavy_style.h"
 #include "pack_art_checks.h"
 #include "pack_rip.h"
 #include "rendered_bulletin.h"
-#include "three_row_style.h"
 #include "utf8_cells.h"
 
 #include <algorithm>
@@ -17,13 +15,6 @@
 namespace jubilaire {
 
 namespace {
-
-// The built-in styles a pack's art is tried in, widest first; made when a pack
-// first needs them, so that a run without packs builds none it does not draw.
-const std::array<const LetterStyle*, 3>& autoStyles() {
-  static const std::array<const LetterStyle*, 3> styles{&heavyStyle(), &fourRowStyle(), &threeRowStyle()};
-  return styles;
-}
 
 int width(std::string_view utf8) { return static_cast<int>(cellCount(utf8)); }
 
@@ -73,7 +64,7 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
   }
   const std::vector<std::string> rows = artRows(style, shown, style.wordGap);
   // The built-in styles' cells are code page 437 by their tables; a font's are checked.
-  if (std::ranges::find(autoStyles(), &style) == autoStyles().end()) checkCells(style, shown, rows);
+  if (std::ranges::find(builtInStyles(), &style) == builtInStyles().end()) checkCells(style, shown, rows);
   const int artWidth = rows.empty() ? 0 : width(rows.front());
   if (artWidth > widest) {
     throw ArtError("the art \"" + std::string(words) + "\" is " + std::to_string(artWidth) + " columns wide in the " +
@@ -87,11 +78,11 @@ ChosenArt drawn(const LetterStyle& style, std::string_view words, int widest) {
 ChosenArt chosenArt(const PackArt& art) {
   const int widest = packLastColumn - (outlined(art) ? 2 * outlineMargin : 0);
   if (art.style != nullptr) return drawn(*art.style, art.words, widest);
-  for (const LetterStyle* style : autoStyles()) {
+  for (const LetterStyle* style : builtInStyles()) {
     try {
       return drawn(*style, art.words, widest);
     } catch (const ArtError&) {
-      if (style == autoStyles().back()) throw;
+      if (style == builtInStyles().back()) throw;
     }
   }
   throw ArtError("no style draws the art");
@@ -243,13 +234,6 @@ HolidayBulletin packBulletin(const PackArt& art) {
   HolidayBulletin bulletin = renderedBulletin(packDescription(art, chosen));
   bulletin.ripLines = ripLinesOf(art, chosen);
   return bulletin;
-}
-
-const LetterStyle* builtInStyleNamed(std::string_view name) {
-  for (const LetterStyle* style : autoStyles()) {
-    if (style->name == name) return style;
-  }
-  return nullptr;
 }
 
 }  // namespace jubilaire

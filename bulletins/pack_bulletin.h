@@ -32,7 +32,4 @@ HolidayBulletin packBulletin(const PackArt& art);
 // pack is checked whole when it is read and drawn only on its day.
 void checkPackArt(const PackArt& art);
 
-// "heavy", "four-row", "three-row"; nullptr for any other name.
-const LetterStyle* builtInStyleNamed(std::string_view name);
-
 }  // namespace jubilaire

@@ -1,7 +1,6 @@
 #include "rendered_bulletin.h"
 
-#include "ansi_renderer.h"
-#include "ascii_renderer.h"
+#include "bulletin_formats.h"
 #include "cp437.h"
 
 namespace jubilaire {
@@ -19,8 +18,13 @@ std::vector<std::string> encodedLines(const std::vector<std::string>& readable) 
 }  // namespace
 
 HolidayBulletin renderedBulletin(const BulletinDescription& description) {
-  return {encodedLines(asciiLines(description)), encodedLines(ansiLines(description, 1)),
-          encodedLines(description.ripLines), encodedLines(ansiLines(description, 2))};
+  HolidayBulletin bulletin;
+  for (const BulletinFormat& format : bulletinFormats) {
+    bulletin.*format.lines = encodedLines(format.render(description, 1));
+    if (format.linesBelowPrologue != format.lines)
+      bulletin.*format.linesBelowPrologue = encodedLines(format.render(description, 2));
+  }
+  return bulletin;
 }
 
 }  // namespace jubilaire

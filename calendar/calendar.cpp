@@ -18,9 +18,9 @@ std::optional<int> digits(std::string_view text) {
 
 }  // namespace
 
-// The dates as the calendar has always recognised them, the odd Wednesdays of
-// 2000, 2010 and 2012 included. Columns: Easter, Labour Day, Thanksgiving,
-// Victoria Day, Civic Holiday.
+// The built-in table's dates, the odd Wednesdays of 2000, 2010 and 2012
+// included. Columns: Easter, Labour Day, Thanksgiving, Victoria Day, Civic
+// Holiday.
 // clang-format off
 const std::array<MovableHolidayYear, 27> movableHolidayTable = {{
     {"1994", {"04-03", "09-05", "10-10", "05-23", "08-01"}},
@@ -75,11 +75,11 @@ std::optional<sys_days> dayOfDateString(std::string_view text) {
   return date.ok() ? std::optional(sys_days{date}) : std::nullopt;
 }
 
-std::optional<sys_days> movableTableDay(int column, int year) {
+std::optional<sys_days> movableTableDay(TableColumn column, int year) {
   const std::string text = std::to_string(year);
   const auto row = std::ranges::find(movableHolidayTable, text, &MovableHolidayYear::year);
   if (row == movableHolidayTable.end()) return std::nullopt;
-  return dayOfDateString(std::string(row->monthDays[column]) + "-" + text);
+  return dayOfDateString(std::string(row->monthDays[static_cast<std::size_t>(column)]) + "-" + text);
 }
 
 }  // namespace jubilaire

@@ -2,23 +2,29 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace jubilaire {
 
+// The built-in movable holidays that movableHolidayTable has a column of dates
+// for, in the order of its columns.
+enum class TableColumn { Easter, LabourDay, Thanksgiving, VictoriaDay, CivicHoliday };
+inline constexpr std::size_t tableColumnCount = 5;
+
 // One year of the built-in movable holidays as month-days "MM-DD", one column
-// per holiday (HolidayEntry::tableColumn).
+// per holiday.
 struct MovableHolidayYear {
   std::string_view year;
-  std::array<std::string_view, 5> monthDays;
+  std::array<std::string_view, tableColumnCount> monthDays;
 };
 
 extern const std::array<MovableHolidayYear, 27> movableHolidayTable;
 
 // A column's day of movableHolidayTable in a year; nullopt outside the table's years.
-std::optional<std::chrono::sys_days> movableTableDay(int column, int year);
+std::optional<std::chrono::sys_days> movableTableDay(TableColumn column, int year);
 
 // Where the built-in movable holidays come from: the table alone, which ends
 // with 2020, or the table in its years and the holidays' rules in every other.

@@ -9,8 +9,18 @@
 
 namespace jubilaire {
 
-// The system calls beneath the file operations, each side's own.
-class Files;
+// The system calls beneath the file operations below: each side's own
+// interface derives from it (PosixFileCalls, Win32FileCalls), and a program
+// holds it without knowing which side it runs on.
+class Files {
+ public:
+  virtual ~Files() = default;
+
+ protected:
+  Files() = default;
+  Files(const Files&) = default;
+  Files& operator=(const Files&) = default;
+};
 
 // The running system's, with relative paths from the working directory.
 Files& systemFiles();

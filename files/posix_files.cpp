@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "file_system.h"
-#include "files.h"
+#include "posix_files.h"
 
 namespace jubilaire {
 

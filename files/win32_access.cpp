@@ -52,7 +52,7 @@ bool grantsOthersChanges(const ACL& list) {
 
 }  // namespace
 
-bool ownedByTrustedUser(Files& files, HANDLE file) {
+bool ownedByTrustedUser(Win32FileCalls& files, HANDLE file) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (files.getSecurityInfo(file, OWNER_SECURITY_INFORMATION, &owner, nullptr, &descriptor) != ERROR_SUCCESS)
@@ -62,7 +62,7 @@ bool ownedByTrustedUser(Files& files, HANDLE file) {
 }
 
 // No access list at all lets everyone do everything.
-bool writableByOthers(Files& files, HANDLE directory) {
+bool writableByOthers(Win32FileCalls& files, HANDLE directory) {
   PACL list = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (files.getSecurityInfo(directory, DACL_SECURITY_INFORMATION, nullptr, &list, &descriptor) != ERROR_SUCCESS)

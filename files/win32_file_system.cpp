@@ -43,7 +43,7 @@ std::wstring directoryOf(const std::wstring& path) {
 }
 
 // Writes everything or returns the error of the failure.
-DWORD writeAll(Files& files, HANDLE file, std::string_view bytes) {
+DWORD writeAll(Win32FileCalls& files, HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD size = bytes.size() > (1u << 20) ? (1u << 20) : static_cast<DWORD>(bytes.size());
     DWORD written = 0;
@@ -56,7 +56,7 @@ DWORD writeAll(Files& files, HANDLE file, std::string_view bytes) {
 
 // The new contents end the file and are on the disk before the close, so that a
 // rename after it never names a file short of them.
-DWORD writeAndClose(Files& files, Handle& file, std::string_view bytes) {
+DWORD writeAndClose(Win32FileCalls& files, Handle& file, std::string_view bytes) {
   DWORD error = writeAll(files, file.get(), bytes);
   const bool onDisk = files.getFileType(file.get()) == FILE_TYPE_DISK;
   if (error == 0 && onDisk && !files.setEndOfFile(file.get())) error = GetLastError();
@@ -68,7 +68,7 @@ DWORD writeAndClose(Files& files, Handle& file, std::string_view bytes) {
 enum class Existing { None, RegularFile, ReadOnlyFile, Directory, Device };
 
 // What stands at the path now; a failure other than a missing file throws.
-Existing existingAt(Files& files, std::string_view dosPath, const std::wstring& path) {
+Existing existingAt(Win32FileCalls& files, std::string_view dosPath, const std::wstring& path) {
   Handle file(files, files.createFile(path.c_str(), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS));
@@ -87,7 +87,7 @@ Existing existingAt(Files& files, std::string_view dosPath, const std::wstring& 
 
 // A file with a second name is not written through where another user could
 // have planted that name.
-void refuseOtherNames(Files& files, std::string_view dosPath, const Handle& file, bool othersWriteDirectory,
+void refuseOtherNames(Win32FileCalls& files, std::string_view dosPath, const Handle& file, bool othersWriteDirectory,
                       std::string_view refusal) {
   BY_HANDLE_FILE_INFORMATION information{};
   if (!othersWriteDirectory || files.getFileType(file.get()) != FILE_TYPE_DISK) return;
@@ -95,7 +95,7 @@ void refuseOtherNames(Files& files, std::string_view dosPath, const Handle& file
   if (information.nNumberOfLinks > 1) failWithErrno(dosPath, refusal);
 }
 
-void writeInPlace(Files& files, std::string_view dosPath, const std::wstring& path, std::string_view bytes,
+void writeInPlace(Win32FileCalls& files, std::string_view dosPath, const std::wstring& path, std::string_view bytes,
                   bool othersWriteDirectory) {
   Handle file(files, files.createFile(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL));
@@ -105,7 +105,7 @@ void writeInPlace(Files& files, std::string_view dosPath, const std::wstring& pa
   if (const DWORD error = writeAndClose(files, file, bytes)) fail(dosPath, error);
 }
 
-HANDLE openBeside(Files& files, const std::wstring& path, std::wstring& temporary) {
+HANDLE openBeside(Win32FileCalls& files, const std::wstring& path, std::wstring& temporary) {
   static int serial = 0;
   for (;;) {
     temporary = directoryOf(path) + L".jubl-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
@@ -115,7 +115,7 @@ HANDLE openBeside(Files& files, const std::wstring& path, std::wstring& temporar
   }
 }
 
-DWORD moveOver(Files& files, const std::wstring& temporary, const std::wstring& path) {
+DWORD moveOver(Win32FileCalls& files, const std::wstring& temporary, const std::wstring& path) {
   if (files.moveFileEx(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
   return GetLastError();
 }
@@ -125,7 +125,7 @@ DWORD moveOver(Files& files, const std::wstring& temporary, const std::wstring& 
 // its own, which it leaves behind when the old file cannot be moved. Where it
 // cannot be used (another volume's rules, say) the new file is moved over the
 // old one.
-DWORD putInPlace(Files& files, const std::wstring& temporary, const std::wstring& path, bool replacing) {
+DWORD putInPlace(Win32FileCalls& files, const std::wstring& temporary, const std::wstring& path, bool replacing) {
   if (!replacing) return moveOver(files, temporary, path);
   const std::wstring old = temporary.substr(0, temporary.rfind(L'.')) + L".old";
   if (files.replaceFile(path.c_str(), temporary.c_str(), old.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS)) {
@@ -142,7 +142,7 @@ bool refusesNewFiles(DWORD error) { return error == ERROR_ACCESS_DENIED || error
 
 // Where the directory lets no new file be made, an existing file is rewritten
 // in place instead, as on POSIX.
-void writeBeside(Files& files, std::string_view dosPath, const std::wstring& path, std::string_view bytes,
+void writeBeside(Win32FileCalls& files, std::string_view dosPath, const std::wstring& path, std::string_view bytes,
                  bool replacing, bool othersWriteDirectory) {
   std::wstring temporary;
   Handle file(files, openBeside(files, path, temporary));
@@ -159,7 +159,7 @@ void writeBeside(Files& files, std::string_view dosPath, const std::wstring& pat
 }
 
 // The log cannot be a directory or a read-only file; anything else is opened.
-void checkAppendable(Files& files, std::string_view dosPath, const std::wstring& path) {
+void checkAppendable(Win32FileCalls& files, std::string_view dosPath, const std::wstring& path) {
   const DWORD attributes = files.getFileAttributes(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) failWithErrno(dosPath, EISDIR);
@@ -168,7 +168,7 @@ void checkAppendable(Files& files, std::string_view dosPath, const std::wstring&
 
 // Reads to the end, to at most one byte past the limit; returns the error of a
 // failure, or 0.
-DWORD readAll(Files& files, HANDLE file, std::string& bytes) {
+DWORD readAll(Win32FileCalls& files, HANDLE file, std::string& bytes) {
   char buffer[8192];
   while (bytes.size() <= readLimit) {
     DWORD got = 0;
@@ -182,7 +182,7 @@ DWORD readAll(Files& files, HANDLE file, std::string& bytes) {
   return 0;
 }
 
-std::optional<LONGLONG> diskFileSize(Files& files, HANDLE file) {
+std::optional<LONGLONG> diskFileSize(Win32FileCalls& files, HANDLE file) {
   LARGE_INTEGER size{};
   if (files.getFileType(file) != FILE_TYPE_DISK || !files.getFileSizeEx(file, &size)) return std::nullopt;
   return size.QuadPart;
@@ -190,7 +190,7 @@ std::optional<LONGLONG> diskFileSize(Files& files, HANDLE file) {
 
 // Whether the log's last line lacks its CR LF, so that a new entry would run on
 // from it.
-bool endsInsideALine(Files& files, HANDLE file, LONGLONG size) {
+bool endsInsideALine(Win32FileCalls& files, HANDLE file, LONGLONG size) {
   if (size == 0) return false;
   char last[2] = {};
   const LONGLONG from = size >= 2 ? size - 2 : 0;
@@ -204,7 +204,7 @@ bool endsInsideALine(Files& files, HANDLE file, LONGLONG size) {
 
 // The log keeps no part of an entry: a handle of its own for the cut, since the
 // appending one can only add.
-void takeBack(Files& files, const std::wstring& path, LONGLONG size) {
+void takeBack(Win32FileCalls& files, const std::wstring& path, LONGLONG size) {
   Handle file(files, files.createFile(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL));
   FILE_END_OF_FILE_INFO end{};
@@ -219,7 +219,7 @@ void takeBack(Files& files, const std::wstring& path, LONGLONG size) {
 // A handle that may only append can take no lock, and goes without.
 class LogTurn {
  public:
-  LogTurn(Files& files, HANDLE file) : files_(files), file_(file) {
+  LogTurn(Win32FileCalls& files, HANDLE file) : files_(files), file_(file) {
     OVERLAPPED at = farByte();
     taken_ = files_.lockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 1, 0, &at);
   }
@@ -238,7 +238,7 @@ class LogTurn {
     return at;
   }
 
-  Files& files_;
+  Win32FileCalls& files_;
   HANDLE file_;
   bool taken_ = false;
 };
@@ -246,7 +246,7 @@ class LogTurn {
 // The entry, on a line of its own, written in this run's turn; a write that
 // fails part-way is taken back to the size seen in the same turn, so that only
 // its own bytes go. Returns the error of a failure, or 0.
-DWORD appendEntry(Files& files, HANDLE file, const std::wstring& path, std::string_view bytes) {
+DWORD appendEntry(Win32FileCalls& files, HANDLE file, const std::wstring& path, std::string_view bytes) {
   const LogTurn turn(files, file);
   const std::optional<LONGLONG> size = diskFileSize(files, file);
   std::string entry(size && endsInsideALine(files, file, *size) ? lineEnd : "");
@@ -258,7 +258,7 @@ DWORD appendEntry(Files& files, HANDLE file, const std::wstring& path, std::stri
   return error;
 }
 
-HANDLE openForAppend(Files& files, const std::wstring& path) {
+HANDLE openForAppend(Win32FileCalls& files, const std::wstring& path) {
   for (const DWORD access : {DWORD{FILE_APPEND_DATA | FILE_READ_DATA}, DWORD{FILE_APPEND_DATA}}) {
     const HANDLE file =
         files.createFile(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
@@ -267,14 +267,15 @@ HANDLE openForAppend(Files& files, const std::wstring& path) {
   return INVALID_HANDLE_VALUE;
 }
 
-bool isDirectory(Files& files, const std::wstring& path) {
+bool isDirectory(Win32FileCalls& files, const std::wstring& path) {
   const DWORD attributes = files.getFileAttributes(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
 
-std::string readFile(Files& files, std::string_view dosPath) {
+std::string readFile(Files& neutral, std::string_view dosPath) {
+  Win32FileCalls& files = win32Calls(neutral);
   const HeldPath held(files, dosPath, widePath(dosPath));
   const std::wstring& path = held.path();
   Handle file(files,
@@ -292,7 +293,8 @@ std::string readFile(Files& files, std::string_view dosPath) {
   return bytes;
 }
 
-void replaceFile(Files& files, std::string_view dosPath, std::string_view bytes, Writers) {
+void replaceFile(Files& neutral, std::string_view dosPath, std::string_view bytes, Writers) {
+  Win32FileCalls& files = win32Calls(neutral);
   refuseDosDevice(dosPath);
   const HeldPath held(files, dosPath, widePath(dosPath));
   const std::wstring& path = held.path();
@@ -306,7 +308,8 @@ void replaceFile(Files& files, std::string_view dosPath, std::string_view bytes,
   }
 }
 
-void appendFile(Files& files, std::string_view dosPath, std::string_view bytes) {
+void appendFile(Files& neutral, std::string_view dosPath, std::string_view bytes) {
+  Win32FileCalls& files = win32Calls(neutral);
   refuseDosDevice(dosPath);
   const HeldPath held(files, dosPath, widePath(dosPath));
   const std::wstring& path = held.path();

@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "file_system.h"
+
 namespace jubilaire {
 
-// The system calls beneath reading, replacing and appending files. Each returns
+// This side's system calls beneath reading, replacing and appending files. Each returns
 // as the call does, with its error for GetLastError on a failure, so that a test
 // can watch the calls or fail any one of them.
-class Files {
+class Win32FileCalls : public Files {
  public:
-  virtual ~Files() = default;
   // Relative paths start from the working directory.
   virtual DWORD getFullPathName(const wchar_t* path, DWORD size, wchar_t* buffer) = 0;
   virtual HANDLE createFile(const wchar_t* path, DWORD access, DWORD sharing, DWORD creation, DWORD flags) = 0;
@@ -42,7 +43,10 @@ class Files {
 
 // The system's own calls, with relative paths from `workingDirectory`, the
 // process's working directory unless given.
-class Win32Files : public Files {
+// Every Files on this side is one.
+inline Win32FileCalls& win32Calls(Files& files) { return static_cast<Win32FileCalls&>(files); }
+
+class Win32Files : public Win32FileCalls {
  public:
   explicit Win32Files(std::wstring workingDirectory);
   Win32Files() = default;

@@ -8,10 +8,10 @@
 
 namespace jubilaire::win32 {
 
-// A file handle, closed through the Files that opened it when it goes.
+// A file handle, closed through the Win32FileCalls that opened it when it goes.
 class Handle {
  public:
-  Handle(Files& files, HANDLE handle) : files_(&files), handle_(handle) {}
+  Handle(Win32FileCalls& files, HANDLE handle) : files_(&files), handle_(handle) {}
   Handle(Handle&& other) noexcept : files_(other.files_), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
   Handle& operator=(Handle&& other) noexcept {
     std::swap(files_, other.files_);
@@ -30,7 +30,7 @@ class Handle {
   }
 
  private:
-  Files* files_;
+  Win32FileCalls* files_;
   HANDLE handle_;
 };
 

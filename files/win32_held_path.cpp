@@ -11,7 +11,7 @@ namespace jubilaire::win32 {
 
 namespace {
 
-std::wstring fullPath(Files& files, const std::wstring& path) {
+std::wstring fullPath(Win32FileCalls& files, const std::wstring& path) {
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
     const DWORD size = files.getFullPathName(path.c_str(), static_cast<DWORD>(full.size()), full.data());
@@ -44,7 +44,7 @@ size_t namesStart(std::wstring_view full) {
 
 // A directory or file as itself; a directory without leave to delete or rename
 // it. Where its security cannot be read, its attributes still tell a link.
-Handle openAsItself(Files& files, const std::wstring& path, bool directory) {
+Handle openAsItself(Win32FileCalls& files, const std::wstring& path, bool directory) {
   const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (directory ? 0 : FILE_SHARE_DELETE);
   for (const DWORD access : {DWORD{READ_CONTROL | FILE_READ_ATTRIBUTES}, DWORD{FILE_READ_ATTRIBUTES}}) {
     const HANDLE entry = files.createFile(path.c_str(), access, sharing, OPEN_EXISTING,
@@ -54,13 +54,13 @@ Handle openAsItself(Files& files, const std::wstring& path, bool directory) {
   return Handle(files, INVALID_HANDLE_VALUE);
 }
 
-Handle openFollowing(Files& files, const std::wstring& path) {
+Handle openFollowing(Win32FileCalls& files, const std::wstring& path) {
   return Handle(files, files.createFile(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
 }
 
 // Wine tells a link by its name only, not by a handle opened on it.
-bool isLink(Files& files, const Handle& entry, const std::wstring& path) {
+bool isLink(Win32FileCalls& files, const Handle& entry, const std::wstring& path) {
   FILE_ATTRIBUTE_TAG_INFO tag{};
   if (files.getFileInformationByHandleEx(entry.get(), FileAttributeTagInfo, &tag, sizeof tag) &&
       (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
@@ -69,7 +69,7 @@ bool isLink(Files& files, const Handle& entry, const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-void checkLink(Files& files, std::string_view dosPath, const Handle& link, const Handle& directory) {
+void checkLink(Win32FileCalls& files, std::string_view dosPath, const Handle& link, const Handle& directory) {
   if (!ownedByTrustedUser(files, link.get())) throw fileError(dosPath, "a link of another owner, not followed");
   if (writableByOthers(files, directory.get()))
     throw fileError(dosPath, "a link in a directory others can write, not followed");
@@ -114,7 +114,7 @@ std::wstring storedTarget(const unsigned char* buffer, DWORD got, bool& relative
 
 // The full path a link points to; empty for a reparse point of another kind, or
 // one that names no drive or share (a volume by its GUID, say).
-std::wstring linkTarget(Files& files, const Handle& link, const std::wstring& path) {
+std::wstring linkTarget(Win32FileCalls& files, const Handle& link, const std::wstring& path) {
   std::vector<unsigned char> buffer(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
   DWORD got = 0;
   if (!files.deviceIoControl(link.get(), FSCTL_GET_REPARSE_POINT, buffer.data(), static_cast<DWORD>(buffer.size()),
@@ -141,7 +141,8 @@ void failUnlessMissing(std::string_view dosPath, DWORD error) {
 
 }  // namespace
 
-HeldPath::HeldPath(Files& files, std::string_view dosPath, const std::wstring& path) : path_(fullPath(files, path)) {
+HeldPath::HeldPath(Win32FileCalls& files, std::string_view dosPath, const std::wstring& path)
+    : path_(fullPath(files, path)) {
   if (path_.empty()) throw fileError(dosPath, errnoOf(GetLastError()));
   int links = 0;
   directoryWritableByOthers_ = walk(files, dosPath, path_, links);
@@ -149,7 +150,7 @@ HeldPath::HeldPath(Files& files, std::string_view dosPath, const std::wstring& p
 
 // Holds the directories along `full`; returns whether others can write the one
 // that holds its last name.
-bool HeldPath::walk(Files& files, std::string_view dosPath, const std::wstring& full, int& links) {
+bool HeldPath::walk(Win32FileCalls& files, std::string_view dosPath, const std::wstring& full, int& links) {
   const size_t root = namesStart(full);
   if (root == 0) throw fileError(dosPath, "a device, not a file");
   Handle directory = openFollowing(files, full.substr(0, root));
@@ -187,7 +188,7 @@ bool HeldPath::walk(Files& files, std::string_view dosPath, const std::wstring& 
 }
 
 // A link is judged, and so is every name on the way to what it points to.
-void HeldPath::follow(Files& files, std::string_view dosPath, const Handle& link, const Handle& directory,
+void HeldPath::follow(Win32FileCalls& files, std::string_view dosPath, const Handle& link, const Handle& directory,
                       const std::wstring& path, int& links) {
   checkLink(files, dosPath, link, directory);
   if (++links > linkLimit) throw fileError(dosPath, "Too many levels of symbolic links");

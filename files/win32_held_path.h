@@ -18,7 +18,7 @@ namespace jubilaire::win32 {
 // Throws FileError, naming `dosPath`, for a link not followed.
 class HeldPath {
  public:
-  HeldPath(Files& files, std::string_view dosPath, const std::wstring& path);
+  HeldPath(Win32FileCalls& files, std::string_view dosPath, const std::wstring& path);
 
   // The path in full, for every call after: relative paths start from the
   // working directory of `files`.
@@ -29,8 +29,8 @@ class HeldPath {
   bool directoryWritableByOthers() const { return directoryWritableByOthers_; }
 
  private:
-  bool walk(Files& files, std::string_view dosPath, const std::wstring& full, int& links);
-  void follow(Files& files, std::string_view dosPath, const Handle& link, const Handle& directory,
+  bool walk(Win32FileCalls& files, std::string_view dosPath, const std::wstring& full, int& links);
+  void follow(Win32FileCalls& files, std::string_view dosPath, const Handle& link, const Handle& directory,
               const std::wstring& path, int& links);
 
   std::wstring path_;

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "file_system.h"
+#include "format_files.h"
 
 namespace jubilaire {
 
 namespace {
-
-// A clear-screen first line, only when the settings ask for one.
-std::optional<std::string_view> prologueIfClearing(const Settings& settings, std::string_view prologue) {
-  return clearsScreen(settings) ? std::optional(prologue) : std::nullopt;
-}
 
 std::string noHolidayAsciiLine(const Clock& clock) { return std::string(noHolidayText) + clock.dateString() + "."; }
 
@@ -25,10 +21,10 @@ std::string noHolidayRipLine(const Clock& clock) {
   return "!|=00000001|c03|Y02000600|@0127" + noHolidayAsciiLine(clock) + "|#|#|#";
 }
 
-// The first line, when given, and the lines, each ended by CR LF.
-std::string bulletinText(std::optional<std::string_view> firstLine, const std::vector<std::string>& lines) {
+// The first line, unless empty, and the lines, each ended by CR LF.
+std::string bulletinText(std::string_view firstLine, const std::vector<std::string>& lines) {
   std::string text;
-  if (firstLine) text += std::string(*firstLine) + "\r\n";
+  if (!firstLine.empty()) text += std::string(firstLine) + "\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
@@ -41,22 +37,26 @@ HolidayBulletin withCountdown(const Clock& clock, std::string_view countdown) {
   return {{noHolidayAsciiLine(clock), text}, ansi, {rip.substr(0, rip.size() - 6), "!|@0131" + text + "|#|#|#"}, ansi};
 }
 
-// The format's new file, the drawn one or the lines, when the format is made.
-void addFormat(std::vector<NewContents>& contents, const std::string& path, const std::optional<std::string>& drawn,
-               std::optional<std::string_view> firstLine, const std::vector<std::string>& lines) {
-  if (!path.empty()) contents.push_back({path, drawn ? *drawn : bulletinText(firstLine, lines)});
+// The format's new file, the drawn one or the lines, each format that is made.
+std::vector<NewContents> newContents(const DayBulletin& bulletin, const Settings& settings) {
+  std::vector<NewContents> contents;
+  const bool clearing = clearsScreen(settings);
+  for (const FormatFile& file : formatFiles) {
+    const BulletinFormat& format = *file.format;
+    const std::string& path = settings.*file.path;
+    if (path.empty()) continue;
+    const std::optional<std::string>& drawn = bulletin.*format.drawnFile;
+    const std::string_view firstLine = clearing ? format.clearPrologue : std::string_view();
+    const auto& lines = bulletin.lines.*(clearing ? format.linesBelowPrologue : format.lines);
+    contents.push_back({path, drawn ? *drawn : bulletinText(firstLine, lines)});
+  }
+  return contents;
 }
 
 }  // namespace
 
 void writeDayBulletins(Files& files, const DayBulletin& bulletin, const Settings& settings) {
-  const HolidayBulletin& lines = bulletin.lines;
-  std::vector<NewContents> contents;
-  addFormat(contents, settings.asciiFile, bulletin.asciiFile, std::nullopt, lines.asciiLines);
-  addFormat(contents, settings.ansiFile, bulletin.ansiFile, prologueIfClearing(settings, ansiClearPrologue),
-            clearsScreen(settings) ? lines.ansiLinesBelowPrologue : lines.ansiLines);
-  addFormat(contents, settings.ripFile, bulletin.ripFile, prologueIfClearing(settings, ripResetLine), lines.ripLines);
-  replaceFiles(files, contents);
+  replaceFiles(files, newContents(bulletin, settings));
 }
 
 void writeHolidayBulletins(Files& files, const HolidayBulletin& bulletin, const Settings& settings) {

@@ -19,7 +19,7 @@ struct GeneratorOptions {
   bool quiet = false;
 };
 
-// JUBL's command line. Without arguments, the run as it has always been. After
+// JUBL's command line. Without arguments, the built-in table's run. After
 // --help, --version or a usage error the program is done: nullopt, with the exit
 // status in `exitStatus`.
 std::optional<GeneratorOptions> generatorOptions(const std::vector<std::string>& arguments, std::ostream& out,

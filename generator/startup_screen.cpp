@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cp437.h"
+#include "format_files.h"
 
 namespace jubilaire {
 
@@ -45,20 +46,7 @@ const std::vector<BoxRows>& startupBox() {
   return box;
 }
 
-struct StatusLine {
-  int row;
-  std::string Settings::*path;
-  std::string_view format;
-  std::string_view notMaking;
-  int notMakingWidth;
-};
-
-// The blanks after "Not making" clear whatever a longer line left on the row.
-const StatusLine statusLines[] = {
-    {10, &Settings::asciiFile, "ASCII", "■ Not making an ASCII file.", 77},
-    {11, &Settings::ansiFile, "ANSI", "■ Not making an ANSI file.", 76},
-    {12, &Settings::ripFile, "RIP", "■ Not making a RIP file.", 77},
-};
+constexpr int firstStatusRow = 10;
 
 std::string filledOut(std::string_view text, int width, std::string_view fill = " ") {
   std::string cells = toCp437(text);
@@ -74,9 +62,9 @@ std::string inCapitals(std::string text) {
   return text;
 }
 
-std::string statusText(const StatusLine& line, const std::string& path) {
-  if (path.empty()) return filledOut(line.notMaking, line.notMakingWidth);
-  return toCp437("■ Making ") + inCapitals(path) + " as the " + std::string(line.format) + " file.";
+std::string statusText(const FormatFile& file, const std::string& path) {
+  if (path.empty()) return filledOut(file.notMaking, file.notMakingWidth);
+  return toCp437("■ Making ") + inCapitals(path) + " as the " + std::string(file.format->name) + " file.";
 }
 
 }  // namespace
@@ -92,11 +80,12 @@ void showStartupScreen(Console& console) {
 
 void showStatusLines(Console& console, const Settings& settings) {
   console.setColor(3, boxBackground);
-  for (const StatusLine& line : statusLines) {
-    console.locate(line.row, 3);
-    console.printLine(statusText(line, settings.*line.path));
+  int row = firstStatusRow;
+  for (const FormatFile& file : formatFiles) {
+    console.locate(row++, 3);
+    console.printLine(statusText(file, settings.*file.path));
   }
-  console.locate(13, 3);
+  console.locate(row, 3);
   console.printLine(toCp437("■ Please wait..."));
 }
 

@@ -30,8 +30,8 @@ HolidayCalendar::HolidayCalendar(Calendar calendar, const std::vector<HolidayEnt
 // and for the built-in movable holidays only when the rules are asked for.
 std::optional<sys_days> HolidayCalendar::firstDayIn(const HolidayEntry& holiday, int year) const {
   if (year < holiday.fromYear || year > holiday.untilYear) return std::nullopt;
-  if (holiday.tableColumn != HolidayEntry::noTableColumn) {
-    if (const std::optional<sys_days> day = movableTableDay(holiday.tableColumn, year)) return day;
+  if (holiday.tableColumn) {
+    if (const std::optional<sys_days> day = movableTableDay(*holiday.tableColumn, year)) return day;
     if (calendar_ == Calendar::Table) return std::nullopt;
   }
   return dateIn(holiday.rule, year);
@@ -112,15 +112,6 @@ const HolidayEntry* HolidayCalendar::findHoliday(std::string_view dateString) co
 const HolidayEntry* findHoliday(std::string_view dateString, Calendar calendar) {
   static const HolidayCalendar table(Calendar::Table), rules(Calendar::Rules);
   return (calendar == Calendar::Table ? table : rules).findHoliday(dateString);
-}
-
-std::vector<std::pair<std::string, std::string>> movableHolidayDates() {
-  std::vector<std::pair<std::string, std::string>> dates;
-  for (const MovableHolidayYear& row : movableHolidayTable)
-    for (const HolidayEntry& holiday : builtInHolidays())
-      if (holiday.tableColumn != HolidayEntry::noTableColumn)
-        dates.emplace_back(std::string(row.monthDays[holiday.tableColumn]) + "-" + std::string(row.year), holiday.key);
-  return dates;
 }
 
 }  // namespace jubilaire

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "calendar.h"
@@ -56,8 +55,5 @@ class HolidayCalendar {
 
 // Today's holiday among the built-in ones; nullptr for none.
 const HolidayEntry* findHoliday(std::string_view dateString, Calendar calendar = Calendar::Table);
-
-// Every date of movableHolidayTable as "MM-DD-YYYY", with its holiday's key.
-std::vector<std::pair<std::string, std::string>> movableHolidayDates();
 
 }  // namespace jubilaire

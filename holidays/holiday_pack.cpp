@@ -1,12 +1,16 @@
 #include "holiday_pack.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "anniversary_look.h"
 #include "board_years.h"
+#include "built_in_styles.h"
+#include "bulletin_formats.h"
 #include "colors.h"
 #include "figlet_font.h"
 #include "file_system.h"
@@ -16,6 +20,7 @@
 #include "pack_text.h"
 #include "regions.h"
 #include "thedraw_font.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 
@@ -29,7 +34,22 @@ constexpr std::string_view holidayKeys[] = {
     "key",    "name", "date",       "days",    "from",           "until",           "on",          "headline", "words",
     "style",  "font", "font-index", "colours", "letter-colours", "headline-colour", "text-colour", "text",     "files",
     "regions"};
-constexpr std::string_view fileKeys[] = {"ascii", "ansi", "rip"};
+
+// The keys of a set of drawn files, one per format.
+constexpr std::array<std::string_view, bulletinFormats.size()> fileKeys = [] {
+  std::array<std::string_view, bulletinFormats.size()> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = bulletinFormats[i].packKey;
+  return keys;
+}();
+
+// "ascii, ansi and rip"
+std::string listOfFileKeys() {
+  std::string list;
+  for (std::size_t i = 0; i < fileKeys.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == fileKeys.size() ? " and " : ", ") + std::string(fileKeys[i]);
+  return list;
+}
+
 bool isKey(std::string_view key) {
   return !key.empty() &&
          std::ranges::all_of(key, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
@@ -215,12 +235,11 @@ class PackReader {
   DayBulletin drawnSet(const toml::node& node, std::string_view entry) const {
     const toml::table& files = fields_.tableAt(node, "files");
     fields_.checkKeys(files, entry, fileKeys);
-    if (files.empty()) fields_.fail(node, entry, "a set of files names none of ascii, ansi and rip");
+    if (files.empty()) fields_.fail(node, entry, "a set of files names none of " + listOfFileKeys());
     DayBulletin set;
-    for (const auto& [key, format] :
-         {std::pair{"ascii", &set.asciiFile}, {"ansi", &set.ansiFile}, {"rip", &set.ripFile}})
-      if (const std::optional<std::string> name = fields_.text(files, key, entry, false))
-        *format = fileBytes(*files.get(key), entry, *name);
+    for (const BulletinFormat& format : bulletinFormats)
+      if (const std::optional<std::string> name = fields_.text(files, format.packKey, entry, false))
+        set.*format.drawnFile = fileBytes(*files.get(format.packKey), entry, *name);
     return set;
   }
 
@@ -242,7 +261,8 @@ class PackReader {
                                             const std::string& name) const {
     std::vector<DayBulletin> sets = drawnSets(table, entry);
     const bool whole = !sets.empty() && std::ranges::all_of(sets, [](const DayBulletin& set) {
-      return set.asciiFile && set.ansiFile && set.ripFile;
+      return std::ranges::all_of(bulletinFormats,
+                                 [&set](const BulletinFormat& format) { return (set.*format.drawnFile).has_value(); });
     });
     if (sets.empty()) sets.emplace_back();
     std::optional<CheckedArt> art;
@@ -303,10 +323,9 @@ class PackReader {
           fields_.fail(*text, "board", "'{years}' and '{nth}' need the year in 'anniversary', such as 1996-07-08");
   }
 
-  // The board's anniversary, drawn as the built-in one is unless it says
-  // otherwise: its name in the heavy style, white in a blue outline, with the
-  // headline and the address line in cyan. Its art is checked as the board
-  // would be drawn at 99 years.
+  // The board's anniversary in the built-in one's look and, unless the board
+  // names others, its heavy style, headline and address line. Its art is
+  // checked as the board would be drawn at 99 years.
   HolidayEntry boardHoliday(const toml::table& board, const std::string& language) const {
     fields_.checkKeys(board, "board", boardKeys);
     const std::string name = fields_.requiredText(board, "name", "board");
@@ -314,17 +333,12 @@ class PackReader {
     checkYearsKnown(board, began);
     std::shared_ptr<const LetterStyle> font;
     const LetterStyle* chosen = style(board, "board", "heavy", font);
-    const PackArt art{.name = name,
-                      .headline = headline(board, "board").value_or("Anniversary of..."),
-                      .words = fields_.text(board, "words", "board", false).value_or(capitals(name)),
-                      .style = chosen,
-                      .rowColours = {white},
-                      .letterColours = {},
-                      .headlineColour = cyan,
-                      .textColour = cyan,
-                      .textLines = board.get("text") ? fields_.textLines(board, "board")
-                                                     : std::vector<std::string>{addressLine(board)},
-                      .outlineColour = blue};
+    const std::vector<std::string> textLines =
+        board.get("text") ? fields_.textLines(board, "board") : std::vector<std::string>{addressLine(board)};
+    PackArt art =
+        boardAnniversaryArt(name, fields_.text(board, "words", "board", false).value_or(capitals(name)), chosen, "");
+    art.headline = headline(board, "board").value_or(art.headline);
+    art.textLines = textLines;
     checked(board, "board", {inYear(art, 99, language), font, fileName_});
     const CheckedArt drawn{art, font, fileName_};
     const int start = began.year.value_or(0);

@@ -11,7 +11,7 @@ namespace {
 using BulletinOfHoliday = const HolidayBulletin& (*)();
 
 HolidayEntry builtIn(std::string key, std::string name, std::string_view rule, int days, BulletinOfHoliday bulletin,
-                     int tableColumn = HolidayEntry::noTableColumn) {
+                     std::optional<TableColumn> tableColumn = std::nullopt) {
   std::string why;
   const std::optional<DateRule> dateRule = readDateRule(rule, why);
   if (!dateRule) throw std::logic_error("built-in holiday " + key + ": " + why);
@@ -34,11 +34,13 @@ const std::vector<HolidayEntry>& builtInHolidays() {
       builtIn("seasons-greetings", "Season's Greetings", "12-24", 3, seasonsGreetingsBulletin),
       builtIn("new-years-day", "New Year's Day", "01-01", 1, newYearsDayBulletin),
       builtIn("canada-day", "Canada Day", "07-01", 1, canadaDayBulletin),
-      builtIn("easter", "Easter", "easter", 1, easterBulletin, 0),
-      builtIn("labour-day", "Labour Day", "first monday of september", 1, labourDayBulletin, 1),
-      builtIn("thanksgiving", "Thanksgiving", "second monday of october", 1, thanksgivingBulletin, 2),
-      builtIn("victoria-day", "Victoria Day", "monday before 05-25", 1, victoriaDayBulletin, 3),
-      builtIn("civic-holiday", "Civic Holiday", "first monday of august", 1, civicHolidayBulletin, 4),
+      builtIn("easter", "Easter", "easter", 1, easterBulletin, TableColumn::Easter),
+      builtIn("labour-day", "Labour Day", "first monday of september", 1, labourDayBulletin, TableColumn::LabourDay),
+      builtIn("thanksgiving", "Thanksgiving", "second monday of october", 1, thanksgivingBulletin,
+              TableColumn::Thanksgiving),
+      builtIn("victoria-day", "Victoria Day", "monday before 05-25", 1, victoriaDayBulletin, TableColumn::VictoriaDay),
+      builtIn("civic-holiday", "Civic Holiday", "first monday of august", 1, civicHolidayBulletin,
+              TableColumn::CivicHoliday),
   };
   return table;
 }

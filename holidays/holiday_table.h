@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "date_rule.h"
 #include "day_bulletin.h"
 
@@ -12,7 +14,6 @@ namespace jubilaire {
 // One holiday, built in or from a pack: what the calendar, the bulletin lookup,
 // the listing and the preview know of it.
 struct HolidayEntry {
-  static constexpr int noTableColumn = -1;
   std::string key{};
   std::string name{};
   DateRule rule{};
@@ -21,7 +22,7 @@ struct HolidayEntry {
   int untilYear = 9999;
   // A built-in movable holiday's column of movableHolidayTable, whose dates
   // come before the rule in the table's years.
-  int tableColumn = noTableColumn;
+  std::optional<TableColumn> tableColumn{};
   bool on = true;
   // The ISO 3166-2 codes of the regions it belongs to; none: every region's.
   std::vector<std::string> regions{};
@@ -31,7 +32,7 @@ struct HolidayEntry {
   std::function<DayBulletin(int year)> bulletin{};
 };
 
-// The ten holidays JUBL has always known, in the order the calendar tries them.
+// The built-in holidays, in the order the calendar tries them.
 const std::vector<HolidayEntry>& builtInHolidays();
 
 }  // namespace jubilaire

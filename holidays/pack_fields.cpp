@@ -9,6 +9,7 @@
 #include "pack_text.h"
 #include "region_tables.h"
 #include "toml_cause.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 
@@ -148,9 +149,9 @@ std::string PackFields::textLine(const toml::node& node, std::string_view entry)
 
 void PackFields::checkWidth(const toml::node& node, std::string_view entry, std::string_view what,
                             const std::string& line) const {
-  if (charactersIn(line) > widestTextLine)
+  if (cellCount(line) > widestTextLine)
     fail(node, entry,
-         "the " + std::string(what) + " '" + line + "' is " + std::to_string(charactersIn(line)) + " columns wide; " +
+         "the " + std::string(what) + " '" + line + "' is " + std::to_string(cellCount(line)) + " columns wide; " +
              std::to_string(widestTextLine) + " fit");
 }
 

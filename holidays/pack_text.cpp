@@ -1,29 +1,22 @@
 #include "pack_text.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
+#include "colors.h"
 #include "cp437.h"
+#include "utf8_cells.h"
 
 namespace jubilaire {
 
 namespace {
-
-constexpr std::array<std::string_view, 16> colourNames = {
-    "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light-grey",
-    "dark-grey", "light-blue", "light-green", "light-cyan", "light-red", "light-magenta", "yellow", "white"};
 
 constexpr std::pair<std::string_view, std::string_view> accentedCapitals[] = {
     {"à", "À"}, {"â", "Â"}, {"ç", "Ç"}, {"é", "É"}, {"è", "È"}, {"ê", "Ê"},
     {"ë", "Ë"}, {"î", "Î"}, {"ï", "Ï"}, {"ô", "Ô"}, {"ù", "Ù"}, {"û", "Û"}};
 
 }  // namespace
-
-std::size_t charactersIn(std::string_view utf8) {
-  return static_cast<std::size_t>(std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 bool showsInCp437(std::string_view utf8) {
   try {
@@ -36,16 +29,15 @@ bool showsInCp437(std::string_view utf8) {
 
 std::string capitals(std::string_view utf8) {
   std::string out;
-  for (size_t at = 0; at < utf8.size();) {
-    const auto accented = std::ranges::find_if(
-        accentedCapitals, [&](const auto& pair) { return utf8.substr(at).starts_with(pair.first); });
+  for (const std::string& cell : textCells(utf8)) {
+    const auto accented = std::ranges::find_if(accentedCapitals, [&](const auto& pair) { return pair.first == cell; });
     if (accented != std::end(accentedCapitals)) {
       out += accented->second;
-      at += accented->first.size();
-      continue;
+    } else if (cell.size() == 1 && cell[0] >= 'a' && cell[0] <= 'z') {
+      out += static_cast<char>(cell[0] - 'a' + 'A');
+    } else {
+      out += cell;
     }
-    const char c = utf8[at++];
-    out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
   return out;
 }

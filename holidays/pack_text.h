@@ -10,9 +10,6 @@ namespace jubilaire {
 // The most columns a text line of a bulletin may take: column 80 stays empty.
 inline constexpr std::size_t widestTextLine = 79;
 
-// How many characters a UTF-8 text holds.
-std::size_t charactersIn(std::string_view utf8);
-
 // Whether every character of a UTF-8 text has a code page 437 byte.
 bool showsInCp437(std::string_view utf8);
 
@@ -20,7 +17,7 @@ bool showsInCp437(std::string_view utf8);
 // as letter art draws them.
 std::string capitals(std::string_view utf8);
 
-// A PC colour by its number's name: "black", "blue", ..., "light-cyan", "white".
+// A PC colour by its name in colourNames.
 std::optional<int> colourNamed(std::string_view name);
 
 // A file a pack names, in the pack's directory unless the name is absolute.

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "files.h"
+#include "posix_files.h"
 #include "preview_scratch.h"
 #include "temporary_directory.h"
 

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "countdown.h"
 #include "file_system.h"
+#include "format_files.h"
 #include "holiday_pack.h"
 #include "picture.h"
 #include "preview_date.h"
@@ -78,8 +79,7 @@ int writeCommand(const PreviewCommand& command, const PreviewHolidays& holidays,
   const Settings settings = previewSettings(command.directory, command.clear);
   const HolidayEntry* holiday = writePreview(systemFiles(), command.date, settings, holidays);
   out << command.date << ": " << holidayName(holiday) << "\n";
-  for (const std::string* path : {&settings.asciiFile, &settings.ansiFile, &settings.ripFile})
-    out << "wrote " << *path << "\n";
+  for (const FormatFile& file : formatFiles) out << "wrote " << settings.*file.path << "\n";
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace jubilaire {
 
@@ -22,6 +23,11 @@ constexpr int lightMagenta = 13;
 constexpr int yellow = 14;
 constexpr int white = 15;
 constexpr int blinking = 16;
+
+// The colours' names by number, as packs write them.
+inline constexpr std::array<std::string_view, 16> colourNames = {
+    "black",     "blue",       "green",       "cyan",       "red",       "magenta",       "brown",  "light-grey",
+    "dark-grey", "light-blue", "light-green", "light-cyan", "light-red", "light-magenta", "yellow", "white"};
 
 // The ANSI colour number (30 + n, 40 + n) of PC colours 0 to 7. The PC and ANSI
 // orders differ by swapping blue with red and cyan with brown, so the same table

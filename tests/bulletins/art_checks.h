@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art_spans.h"
 #include "holiday_bulletin.h"
 #include "letter_art.h"
 
@@ -11,22 +12,6 @@
 
 namespace jubilaire {
 
-// The first and last marked column of one art row.
-struct Span {
-  int first;
-  int last;
-  bool operator==(const Span&) const = default;
-};
-
-void PrintTo(const Span& span, std::ostream* os);
-
-// The span of each row of `text` drawn in `style` when the art's first column is
-// `start`.
-std::vector<Span> rowSpans(const LetterStyle& style, std::string_view text, int wordGap, int start);
-
-// Where each letter of a drawn text starts, counted from the art's first column.
-std::vector<int> letterOffsets(const LetterStyle& style, std::string_view text, int wordGap);
-
 // Where and in which colours a bulletin draws its letter art, in the ASCII
 // version and on the screen that the ANSI version draws.
 struct ArtPlacement {
@@ -34,10 +19,10 @@ struct ArtPlacement {
   const LetterStyle* style;
   std::string text;
   int wordGap;
-  int asciiLine;    // the ASCII line and screen row of the art's first row
+  int asciiLine;  // the ASCII line and screen row of the art's first row
   int screenRow;
-  int asciiColumn;  // the ASCII column of the art's first column
-  std::function<int(int letter)> columnShift;           // screen column minus ASCII column
+  int asciiColumn;                                       // the ASCII column of the art's first column
+  std::function<int(int letter)> columnShift;            // screen column minus ASCII column
   std::function<int(int row, int letter)> letterColour;  // row counted from 0
   int letterBackground;
 };

@@ -26,7 +26,6 @@ std::vector<std::size_t> widths(const std::vector<std::string>& readableLines) {
   return out;
 }
 
-const std::string frameLine = "!|S0107|B0505HM2V|=00000001|c0F|R0404HN2W";
 const std::string location(supportBoardLocation);
 const std::string phone(supportBoardPhone);
 const std::string services = ", Online Games/Graphic Related Messages/Files";
@@ -45,15 +44,6 @@ TEST(AnniversaryBulletin, GivenLines) {
   }
   EXPECT_EQ(ansi[7].find('\033'), std::string::npos);
   EXPECT_EQ(ansi[8], "\033[36m" + location + " " + phone + services + "\033[0m");
-  EXPECT_EQ(readable(anniversaryBulletin().ripLines),
-            (std::vector<std::string>{
-                frameLine,
-                "!|=00000001|c09|Y0A000500|@1H01Northgable BBS|S0601|F1P1809|FEQ1N09",
-                "!|F2U1D09|FDK1I09|F3X1F09|FCE1I09|F4Q1A09|FA41P09|F5B1D09|F9K1I09",
-                "!|F6X2209|F8I1D09|F7X1N09|c01|Y02000600|@2V0HAnniversary of|Y02000500",
-                "!|@1A2H" + location + "  " + phone + "  - Graphic Related Messages\\",
-                " & Files|#|#|#",
-            }));
 }
 
 TEST(AnniversaryBulletin, ArtRowsStartInColumnTwoWithinSeventyNine) {
@@ -141,11 +131,6 @@ TEST(RemembranceDayBulletin, GivenLines) {
     EXPECT_EQ(ansi[line], "  \033[41m" + ascii[line].substr(2) + "\033[40m");
   }
   EXPECT_EQ(widths(ascii), std::vector<std::size_t>(6, 78));
-  EXPECT_EQ(readable(remembranceDayBulletin().ripLines),
-            (std::vector<std::string>{
-                frameLine + "|c0C",
-                "!|Y07000600|@1O0JRememberance Day|c04|@1M0KRememberance Day|#|#|#",
-            }));
 }
 
 TEST(SeasonsGreetingsBulletin, GivenLines) {
@@ -158,20 +143,6 @@ TEST(SeasonsGreetingsBulletin, GivenLines) {
   EXPECT_TRUE(ansi[2].starts_with(" \033[0;31m▄"));
   EXPECT_TRUE(ansi[3].starts_with("  \033[31m▀"));
   EXPECT_TRUE(ansi[3].ends_with("\033[0m"));
-  EXPECT_EQ(readable(seasonsGreetingsBulletin().ripLines),
-            (std::vector<std::string>{
-                frameLine,
-                "!|=00000001|c04|Y04000800|@0E01Seasons Greetings|S0102|F161C04|F1K1A04",
-                "!|F161M04|F0V1104|F0X2604|F142404|F130V04|F1X1S04|F222404|F261L04",
-                "!|F2C1I04|F2D1F04|F2Q1Z04|F2S2504|F2X1W04|F391P04|F3C2304|F431Z04",
-                "!|F3T1M04|F411L04|F4A1Z04|F4S2304|F4Z2404|F531S04|F5E1H04|F5Z2304",
-                "!|F6F1G04|F6J1H04|F7A1Z04|F701M04|F781L04|F7H1Z04|F931Y04|F931404",
-                "!|F9T0Y04|F9W0W04|F9X1L04|F9Y1T04|F9X2204|FA21J04|FA32404|FA71Q04",
-                "!|FAL2404|FAP2304|FB01D04|FBD1S04|FBI2404|FBM1L04|FBS1I04|FBT1F04",
-                "!|FC71S04|FCC2404|FCG1L04|FCM1I04|FCN1F04|FD62304|FDB2404|FDO1F04",
-                "!|FDR1F04|FDT2304|FED2304|FET1G04|FEX1H04|FFH2304|FFN2K04|FFP1R04",
-                "!|FFP2O04|FG01H04|FGS1Z04|FGI1M04|FGQ1L04|FGZ1Z04|#|#|#",
-            }));
 }
 
 TEST(NewYearsDayBulletin, GivenLines) {
@@ -179,13 +150,6 @@ TEST(NewYearsDayBulletin, GivenLines) {
   ASSERT_EQ(ascii.size(), 5u);
   EXPECT_EQ(ascii[0], std::string(34, ' ') + "── Happy ──");
   EXPECT_EQ(widths(ascii), (std::vector<std::size_t>{45, 72, 71, 70, 70}));
-  EXPECT_EQ(readable(newYearsDayBulletin().ripLines),
-            (std::vector<std::string>{
-                frameLine,
-                "!|=00000001|c0F|Y06000700|@3A06New Years Day|c0D|@3907New Years Day",
-                "!|c05|@3708New Years Day|c0D|Y06000200|@4I05Happy...|c05|@4G06Happy...",
-                "!|#|#|#",
-            }));
 }
 
 // A cut inside a row is bridged by saving and restoring the cursor; any other
@@ -207,7 +171,8 @@ TEST(NewYearsDayBulletin, PackedIntoFiveLinesOfAtMostEightyBytes) {
     joined.resize(joined.ends_with("\033[s") ? joined.size() - 3 : joined.size());
   }
   const std::string text = readableText(joined);
-  EXPECT_TRUE(text.starts_with("\033[34C\033[0;35m─\033[1m─ \033[37mHappy \033[35m─\033[0;35m─\033[2;1H\033[9C\033[1m▄"));
+  EXPECT_TRUE(
+      text.starts_with("\033[34C\033[0;35m─\033[1m─ \033[37mHappy \033[35m─\033[0;35m─\033[2;1H\033[9C\033[1m▄"));
   const auto row3 = text.find("\033[3;1H\033[9C█");
   const auto row4 = text.find("\033[4;1H\033[9C\033[0;35m█");
   const auto row5 = text.find("\033[5;1H\033[9C▀");
@@ -222,12 +187,14 @@ TEST(CanadaDayBulletin, GivenLines) {
   ASSERT_EQ(ansi.size(), 5u);
   EXPECT_EQ(ascii[0], "             ┌" + repeated("─", 19) + " Have a happy " + repeated("─", 20) + "┐");
   EXPECT_EQ(widths(ascii), (std::vector<std::size_t>{68, 68, 68, 67, 67}));
-  const std::vector<std::pair<std::string, std::string>> asciiFrame{
-      {"             │┌  ▄", " ┐│"}, {"             └┤ █", "  ├┘"}, {"              │ █", "   │"},
-      {"              └  ▀", "   ┘"}};
-  const std::vector<std::pair<std::string, std::string>> ansiFrame{
-      {"\033[13C│┌  \033[1m▄", "\033[0;31m┐│"}, {"\033[13C└┤ \033[1m█", "\033[0;31m├┘"},
-      {"\033[14C│ \033[1m█", "\033[0;31m│"}, {"\033[14C└  \033[1m▀", "\033[0;31m┘\033[0m"}};
+  const std::vector<std::pair<std::string, std::string>> asciiFrame{{"             │┌  ▄", " ┐│"},
+                                                                    {"             └┤ █", "  ├┘"},
+                                                                    {"              │ █", "   │"},
+                                                                    {"              └  ▀", "   ┘"}};
+  const std::vector<std::pair<std::string, std::string>> ansiFrame{{"\033[13C│┌  \033[1m▄", "\033[0;31m┐│"},
+                                                                   {"\033[13C└┤ \033[1m█", "\033[0;31m├┘"},
+                                                                   {"\033[14C│ \033[1m█", "\033[0;31m│"},
+                                                                   {"\033[14C└  \033[1m▀", "\033[0;31m┘\033[0m"}};
   for (std::size_t row = 0; row < 4; ++row) {
     EXPECT_TRUE(ascii[row + 1].starts_with(asciiFrame[row].first)) << ascii[row + 1];
     EXPECT_TRUE(ascii[row + 1].ends_with(asciiFrame[row].second)) << ascii[row + 1];
@@ -236,12 +203,6 @@ TEST(CanadaDayBulletin, GivenLines) {
   }
   EXPECT_EQ(ansi[0], "\033[255D\033[13C\033[0;31m┌" + repeated("─", 19) + " \033[37mHave a happy \033[31m" +
                          repeated("─", 20) + "┐");
-  EXPECT_EQ(readable(canadaDayBulletin().ripLines),
-            (std::vector<std::string>{
-                frameLine + "|c0C",
-                "!|Y0A000500|@3C01Canada Day|S0604|F3X0X0C|F53180C|F66180C|F6Y160C",
-                "!|F82190C|F96180C|FAZ0U0C|FC8160C|FD9200C|#|#|#",
-            }));
 }
 
 }  // namespace

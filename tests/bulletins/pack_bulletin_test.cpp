@@ -481,5 +481,18 @@ TEST(PackBulletin, StrokeTitleWordsCodePage437CannotShowAreFoundByTheCheck) {
   }
 }
 
+// Where letters share a column, its cell takes the colour of the letter it shows.
+TEST(FigletLayout, SmushedCellTakesTheColourOfTheLetterShown) {
+  const LetterStyle style = figletStyle(layoutFont("0 0 0 128", {"xa", "x "}, {"by", " y"}));
+  const PackArt art{.name = "Font Day", .words = "LR", .style = &style, .letterColours = {lightRed, yellow}};
+  const AnsiScreen screen(packBulletin(art).ansiLines);
+  EXPECT_EQ(screen.rowText(1).substr(38, 3), "xby");
+  EXPECT_EQ(screen.rowText(2).substr(38, 3), "x y");
+  EXPECT_EQ(screen.cell(1, 39).foreground, lightRed);
+  EXPECT_EQ(screen.cell(1, 40).foreground, yellow);
+  EXPECT_EQ(screen.cell(2, 39).foreground, lightRed);
+  EXPECT_EQ(screen.cell(2, 41).foreground, yellow);
+}
+
 }  // namespace
 }  // namespace jubilaire

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleDate{"first monday of september", 2025, "09-01-2025"},
         RuleDate{"second monday of october", 2026, "10-12-2026"},
         RuleDate{"Third Monday of February", 2026, "02-16-2026"},
+        RuleDate{"LAST SATURDAY OF AUGUST", 2026, "08-29-2026"}, RuleDate{"EASTER + 1", 2026, "04-06-2026"},
         RuleDate{"fourth thursday of november", 2026, "11-26-2026"}, RuleDate{"last monday of may", 2026, "05-25-2026"},
         RuleDate{"last monday of may", 2027, "05-31-2027"}, RuleDate{"fifth friday of january", 2027, "01-29-2027"},
         RuleDate{"fifth friday of february", 2027, ""}, RuleDate{"monday before 05-25", 2026, "05-18-2026"},

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct SameKey {
   wchar_t character;
   DWORD modifiers = 0;
 };
+
+void PrintTo(const SameKey& key, std::ostream* os) { *os << key.name; }
 
 // Every sequence of the decoder's key table, and the keys that are a byte or
 // an Alt combination on a terminal.

@@ -7,8 +7,8 @@
 
 #include "fake_cases.h"
 #include "file_system.h"
-#include "recording_win32_files.h"
 #include "scratch_directory.h"
+#include "win32_recording_files.h"
 
 namespace jubilaire {
 namespace {

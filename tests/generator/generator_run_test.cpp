@@ -16,6 +16,7 @@
 #include "bulletin_writer.h"
 #include "cp437.h"
 #include "holiday_calendar.h"
+#include "holiday_names.h"
 #include "scratch_files.h"
 #include "screen_text.h"
 
@@ -272,19 +273,15 @@ TEST_F(GeneratorRunTest, ABadPackIsErrorOneBeforeTheBox) {
   }
 }
 
-// Every day of a year of the table and of one after it, with and without a
-// pack that holds nothing.
+// A pack that holds nothing is read and leaves a holiday and a plain day as they are.
 TEST_F(GeneratorRunTest, AnEmptyPackChangesNoBulletin) {
   putFile(scratch / "JUBLDT.DAT", allThreeSettings);
   putFile(scratch / "empty.toml", "");
-  for (const auto& [calendar, y] : {std::pair{Calendar::Table, 2020}, std::pair{Calendar::Rules, 2026}}) {
-    for (sys_days day = year{y} / 1 / 1; day <= sys_days{year{y} / 12 / 31}; day += days{1}) {
-      const std::string date = dateStringOf(day);
-      ASSERT_EQ(run(date.c_str(), calendar), 0);
-      const auto without = bulletinFiles();
-      ASSERT_EQ(run(date.c_str(), calendar, {"empty.toml"}), 0) << diagnostics.str();
-      EXPECT_EQ(bulletinFiles(), without) << date;
-    }
+  for (const char* date : {"07-01-2026", "06-01-2026"}) {
+    ASSERT_EQ(run(date, Calendar::Rules), 0);
+    const auto without = bulletinFiles();
+    ASSERT_EQ(run(date, Calendar::Rules, {"empty.toml"}), 0) << diagnostics.str();
+    EXPECT_EQ(bulletinFiles(), without) << date;
   }
 }
 

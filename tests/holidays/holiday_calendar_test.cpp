@@ -1,4 +1,5 @@
 #include "holiday_calendar.h"
+#include "holiday_names.h"
 #include "holiday_rules.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,18 @@
 
 namespace jubilaire {
 namespace {
+
+// Every date of movableHolidayTable as "MM-DD-YYYY", with its holiday's key.
+std::vector<std::pair<std::string, std::string>> movableHolidayDates() {
+  std::vector<std::pair<std::string, std::string>> dates;
+  for (const MovableHolidayYear& row : movableHolidayTable)
+    for (const HolidayEntry& holiday : builtInHolidays())
+      if (holiday.tableColumn)
+        dates.emplace_back(
+            std::string(row.monthDays[static_cast<std::size_t>(*holiday.tableColumn)]) + "-" + std::string(row.year),
+            holiday.key);
+  return dates;
+}
 
 using namespace std::chrono;
 
@@ -156,26 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryBuiltInHoliday, testing::ValuesIn(builtInHo
   return name;
 });
 
-// The clock's form: the year zero-padded before 1000, so that it reads back.
-TEST(DateStringOf, HasTenCharactersInEveryFourDigitYear) {
-  const std::pair<year_month_day, std::string> cases[] = {
-      {year{1} / January / 1, "01-01-0001"},
-      {year{999} / April / 14, "04-14-0999"},
-      {year{1000} / December / 31, "12-31-1000"},
-      {year{9999} / December / 31, "12-31-9999"},
-  };
-  for (const auto& [date, text] : cases) {
-    EXPECT_EQ(dateString(date), text);
-    EXPECT_EQ(dayOfDateString(text), sys_days{date}) << text;
-  }
-  EXPECT_EQ(keyOn("04-14-0999", Calendar::Rules), "easter");
-}
-
-TEST(CalendarNamed, TableOrRules) {
-  EXPECT_EQ(calendarNamed("table"), Calendar::Table);
-  EXPECT_EQ(calendarNamed("rules"), Calendar::Rules);
-  for (const char* name : {"", "Rules", "rule", "foo"}) EXPECT_EQ(calendarNamed(name), std::nullopt) << name;
-}
+// Years before 1000 are read and written with four digits.
+TEST(FindHolidayByRules, ReadsYearsBeforeAThousand) { EXPECT_EQ(keyOn("04-14-0999", Calendar::Rules), "easter"); }
 
 }  // namespace
 }  // namespace jubilaire

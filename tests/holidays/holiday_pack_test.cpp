@@ -7,12 +7,16 @@
 #include <tuple>
 
 #include "board_years.h"
+#include "calendar.h"
 #include "countdown.h"
 #include "file_error.h"
 #include "holiday_calendar.h"
+#include "scratch_files.h"
 
 namespace jubilaire {
 namespace {
+
+using namespace std::chrono;
 
 // The files a pack may name, as if they stood beside it.
 const std::map<std::string, std::string> packFiles = {
@@ -74,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"UnknownStyle", goodDay + "style = \"gothic\"\n",
                 "packs/p.toml:5:9: holiday 'good-day': unknown style 'gothic' (heavy, four-row, three-row or auto)"},
         BadPack{"ArtTooWide", goodDay + "words = \"NORTHGABLE NORTHGABLE\"\nstyle = \"heavy\"\n",
+                "packs/p.toml:5:9: holiday 'good-day': the art \"NORTHGABLE NORTHGABLE\" is 119 columns wide in the "
+                "heavy style; at most 79 fit"},
+        BadPack{"ArtTooWideBesideDrawnTextFormats",
+                goodDay + "words = \"NORTHGABLE NORTHGABLE\"\nstyle = \"heavy\"\n" +
+                    "files = { ascii = \"own.asc\", ansi = \"own.ans\" }\n",
                 "packs/p.toml:5:9: holiday 'good-day': the art \"NORTHGABLE NORTHGABLE\" is 119 columns wide in the "
                 "heavy style; at most 79 fit"},
         BadPack{"CharacterTheStyleLacks", goodDay + "words = \"#\"\nstyle = \"four-row\"\n",
@@ -247,6 +256,32 @@ TEST(HolidayPack, AnEmptyPackAddsNothing) {
   EXPECT_FALSE(empty.countdown);
 }
 
+// Every day of a year of the table and of one after it.
+TEST(HolidayPack, AnEmptyPackChangesNoDay) {
+  const auto keysOn = [](const HolidayCalendar& calendar, const std::string& date) {
+    std::vector<std::string> keys;
+    for (const HolidayEntry* holiday : calendar.holidaysOn(date)) keys.push_back(holiday->key);
+    return keys;
+  };
+  for (const auto& [kind, y] : {std::pair{Calendar::Table, 2020}, std::pair{Calendar::Rules, 2026}}) {
+    const HolidayCalendar builtIn(kind), withEmptyPack(kind, pack("").holidays);
+    for (sys_days day = year{y} / 1 / 1; day <= sys_days{year{y} / 12 / 31}; day += days{1}) {
+      const std::string date = dateStringOf(day);
+      EXPECT_EQ(keysOn(withEmptyPack, date), keysOn(builtIn, date)) << date;
+    }
+  }
+}
+
+// A pack without the section leaves the countdown another pack asked for.
+TEST(HolidayPack, ACountdownStaysAskedForByAnyPack) {
+  ScratchFiles scratch;
+  putFile(scratch / "countdown.toml", "[days-without-a-holiday]\ncountdown = true\n");
+  putFile(scratch / "day.toml", goodDay);
+  EXPECT_TRUE(loadHolidayPacks(scratch.files(), {"countdown.toml", "day.toml"}).countdown);
+  EXPECT_TRUE(loadHolidayPacks(scratch.files(), {"day.toml", "countdown.toml"}).countdown);
+  EXPECT_FALSE(loadHolidayPacks(scratch.files(), {"day.toml"}).countdown);
+}
+
 TEST(HolidayPack, HolidaysKeepTheirOrderDaysAndYears) {
   const HolidayPacks packs =
       pack(goodDay + "days = 2\nfrom = 2021\nuntil = 2030\n" +
@@ -409,6 +444,16 @@ TEST(HolidayCalendar, SubstitutesTakeTheNextFreeWeekdayInDateOrder) {
       {"", "12-29-2021", "Boxing Day"},
   };
   for (const auto& [region, date, expected] : cases) EXPECT_EQ(names(region, date), expected) << region << " " << date;
+}
+
+// The last day of a year reaches into the next one's first.
+TEST(HolidayCalendar, AHolidayRunsOnIntoTheNextYear) {
+  const HolidayCalendar calendar(
+      Calendar::Rules,
+      pack("[[holiday]]\nkey = \"year-end\"\nname = \"Year End\"\ndate = \"12-31\"\ndays = 2\n").holidays);
+  EXPECT_EQ(calendar.findHoliday("12-31-2026")->name, "Year End");
+  EXPECT_EQ(calendar.findHoliday("01-01-2027")->name, "Year End");
+  EXPECT_EQ(calendar.findHoliday("01-02-2027"), nullptr);
 }
 
 TEST(Countdown, NamesTheNextHoliday) {

@@ -45,4 +45,14 @@ std::string theDrawFont(const std::vector<std::pair<int, std::vector<TdfCharacte
   return file;
 }
 
+std::string layoutFont(const std::string& layout, const std::vector<std::string>& left,
+                       const std::vector<std::string>& right) {
+  std::string font = "flf2a$ 2 2 8 " + layout + "\n";
+  for (int code = 32; code <= 126; ++code) {
+    const std::vector<std::string>* glyph = code == 'L' ? &left : code == 'R' ? &right : nullptr;
+    font += glyph == nullptr ? "$@\n$@@\n" : (*glyph)[0] + "@\n" + (*glyph)[1] + "@@\n";
+  }
+  return font;
+}
+
 }  // namespace jubilaire

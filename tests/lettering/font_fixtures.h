@@ -29,4 +29,10 @@ struct TdfCharacter {
 // block, 2 colour) and its characters.
 std::string theDrawFont(const std::vector<std::pair<int, std::vector<TdfCharacter>>>& fonts);
 
+// A two-row font whose header ends in `layout` (Old_Layout, perhaps then the
+// comment count, print direction and Full_Layout), drawing L and R as given and
+// every other character as a blank column of hard blanks.
+std::string layoutFont(const std::string& layout, const std::vector<std::string>& left,
+                       const std::vector<std::string>& right);
+
 }  // namespace jubilaire

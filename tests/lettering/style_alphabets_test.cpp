@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -34,6 +35,8 @@ struct SheetCase {
   const char* name;
   const LetterStyle& (*style)();
 };
+
+void PrintTo(const SheetCase& sheet, std::ostream* os) { *os << sheet.name; }
 
 class StyleAlphabet : public testing::TestWithParam<SheetCase> {};
 

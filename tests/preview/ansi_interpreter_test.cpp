@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace jubilaire {
@@ -20,6 +21,8 @@ struct Placement {
   int column;
 };
 
+void PrintTo(const Placement& placement, std::ostream* os) { *os << testing::PrintToString(placement.ansi); }
+
 class CursorMoves : public testing::TestWithParam<Placement> {};
 
 // Each case ends by drawing "X"; it must land in the given cell.
@@ -28,14 +31,15 @@ TEST_P(CursorMoves, PutTheNextCharacterInItsCell) {
   EXPECT_EQ(drawn.at(GetParam().row, GetParam().column).character, 'X') << GetParam().ansi;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, CursorMoves,
-    testing::Values(Placement{"AB\r\n", 2, 1}, Placement{"\033[5C", 1, 6}, Placement{"\033[C", 1, 2},
-                    Placement{"\033[70C\033[255D", 1, 1}, Placement{"\033[99C", 1, 80},
-                    Placement{"\033[99999999999C", 1, 80}, Placement{"\033[3;10H", 3, 10},
-                    Placement{"\033[7;1H\033[H", 1, 1}, Placement{"\033[2;5H\033[s\033[10;1HQ\033[u", 2, 5},
-                    Placement{std::string(80, '-'), 2, 1}, Placement{"\033[12;40H\033[?25l", 12, 40},
-                    Placement{"\033[0;1;31;41m\033[2;3H", 2, 3}));
+INSTANTIATE_TEST_SUITE_P(Sequences, CursorMoves,
+                         testing::Values(Placement{"AB\r\n", 2, 1}, Placement{"\033[5C", 1, 6},
+                                         Placement{"\033[C", 1, 2}, Placement{"\033[70C\033[255D", 1, 1},
+                                         Placement{"\033[99C", 1, 80}, Placement{"\033[99999999999C", 1, 80},
+                                         Placement{"\033[3;10H", 3, 10}, Placement{"\033[7;1H\033[H", 1, 1},
+                                         Placement{"\033[2;5H\033[s\033[10;1HQ\033[u", 2, 5},
+                                         Placement{std::string(80, '-'), 2, 1},
+                                         Placement{"\033[12;40H\033[?25l", 12, 40},
+                                         Placement{"\033[0;1;31;41m\033[2;3H", 2, 3}));
 
 TEST(AnsiInterpreter, SelectsColoursAsAPcShowsThem) {
   const Drawn drawn("\033[0;1;31;41mA\033[0mB\033[36mC\033[1;37mD\033[44mE");

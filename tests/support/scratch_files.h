@@ -12,7 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "files.h"
+#include "posix_files.h"
 #endif
 
 namespace jubilaire {

@@ -32,6 +32,8 @@ TEST(Utf8Cells, TrimsBlanksAtTheEnd) {
 
 TEST(Utf8Cells, CellsAreCharactersNotBytes) {
   EXPECT_EQ(textCells("a█ ▀"), (std::vector<std::string>{"a", "█", " ", "▀"}));
+  EXPECT_EQ(cellCount("a█ ▀é"), 5u);
+  EXPECT_EQ(cellCount(""), 0u);
 }
 
 }  // namespace

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
+
 namespace jubilaire {
 
-// The system calls beneath reading, replacing and appending files. Each returns
+// This side's system calls beneath reading, replacing and appending files. Each returns
 // as the call does, -1 with errno set on a failure, so that a test can watch the
 // calls or fail any one of them.
-class Files {
+class PosixFileCalls : public Files {
  public:
-  virtual ~Files() = default;
   // The directory a relative path starts from.
   virtual int workingDirectory() = 0;
   virtual int openAt(int directory, const char* name, int flags, mode_t mode) = 0;
@@ -44,7 +45,10 @@ class Files {
 
 // The system's own calls, with relative paths from `workingDirectory`, the
 // process's working directory unless given.
-class PosixFiles : public Files {
+// Every Files on this side is one.
+inline PosixFileCalls& posixCalls(Files& files) { return static_cast<PosixFileCalls&>(files); }
+
+class PosixFiles : public PosixFileCalls {
  public:
   explicit PosixFiles(int workingDirectory);
   PosixFiles();

@@ -1,4 +1,4 @@
-#include "path_walk.h"
+#include "posix_path_walk.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 // The entry that DOS would take for `name`: the exact one, else the lowest in
 // byte order of those that differ only in case (so that the choice does not
 // hang on the order of the directory's entries), else `name` itself.
-std::string matchingName(Files& files, int directory, const std::string& name) {
+std::string matchingName(PosixFileCalls& files, int directory, const std::string& name) {
   struct stat st;
   if (files.fstatAt(directory, name.c_str(), st) == 0 || errno != ENOENT) return name;
   std::vector<std::string> names;
@@ -46,7 +46,7 @@ std::string matchingName(Files& files, int directory, const std::string& name) {
 
 // A directory that can be listed and flushed, else one that can only be passed
 // through, for a directory the user may search but not read.
-Descriptor openDirectory(Files& files, int directory, const char* name, bool& byPathOnly) {
+Descriptor openDirectory(PosixFileCalls& files, int directory, const char* name, bool& byPathOnly) {
   byPathOnly = false;
   const int fd = files.openAt(directory, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW, 0);
   if (fd >= 0 || errno != EACCES) return Descriptor(files, fd);
@@ -77,7 +77,7 @@ std::string joined(bool fromRoot, const std::vector<std::string>& names) {
 
 class Walk {
  public:
-  Walk(Files& files, const DosPath& dos) : files_(files), dos_(dos), directory_(files, -1) {
+  Walk(PosixFileCalls& files, const DosPath& dos) : files_(files), dos_(dos), directory_(files, -1) {
     for (size_t i = dos.names.size(); i-- > 0;) pending_.push_back({dos.names[i], static_cast<int>(i)});
     directory_ = dos.fromRoot ? openDirectory(files, AT_FDCWD, "/", byPathOnly_)
                               : openDirectory(files, files.workingDirectory(), ".", byPathOnly_);
@@ -160,7 +160,7 @@ class Walk {
     return false;
   }
 
-  Files& files_;
+  PosixFileCalls& files_;
   DosPath dos_;
   std::vector<Step> pending_;
   Descriptor directory_;
@@ -182,7 +182,7 @@ FileError WalkedPath::failure(int error) const { return failure(std::strerror(er
 
 FileError WalkedPath::failure(std::string_view why) const { return fileError(shown(), why); }
 
-WalkedPath walkPath(Files& files, std::string_view dosPath) {
+WalkedPath walkPath(PosixFileCalls& files, std::string_view dosPath) {
   const std::optional<DosPath> split = splitDosPath(dosPath);
   if (!split) throw fileError(dosPath, "a file name cannot hold a NUL byte");
   return Walk(files, *split).finish(dosPath);

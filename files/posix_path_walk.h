@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "descriptor.h"
 #include "file_error.h"
-#include "files.h"
+#include "posix_descriptor.h"
+#include "posix_files.h"
 
 namespace jubilaire {
 
@@ -39,7 +39,7 @@ struct WalkedPath {
 };
 
 // Throws FileError only for a path that no file name can hold.
-WalkedPath walkPath(Files& files, std::string_view dosPath);
+WalkedPath walkPath(PosixFileCalls& files, std::string_view dosPath);
 
 // Whether the owner is the running user or root.
 bool trustedOwner(uid_t owner);

@@ -3,14 +3,14 @@
 #include <cerrno>
 #include <utility>
 
-#include "files.h"
+#include "posix_files.h"
 
 namespace jubilaire {
 
-// An open descriptor, closed through the Files that opened it.
+// An open descriptor, closed through the PosixFileCalls that opened it.
 class Descriptor {
  public:
-  Descriptor(Files& files, int fd) : files_(&files), fd_(fd) {}
+  Descriptor(PosixFileCalls& files, int fd) : files_(&files), fd_(fd) {}
   Descriptor(Descriptor&& other) noexcept : files_(other.files_), fd_(std::exchange(other.fd_, -1)) {}
   Descriptor& operator=(Descriptor&& other) noexcept {
     std::swap(files_, other.files_);
@@ -29,7 +29,7 @@ class Descriptor {
   }
 
  private:
-  Files* files_;
+  PosixFileCalls* files_;
   int fd_;
 };
 

@@ -1,5 +1,6 @@
 #include "ansi_screen.h"
 #include "bulletin_writer.h"
+#include "holiday_names.h"
 #include "holiday_table.h"
 #include "scratch_directory.h"
 

@@ -1,11 +1,10 @@
 #include "figlet_font.h"
-#include "pack_bulletin.h"
 
-#include "ansi_screen.h"
-#include "colors.h"
+#include "font_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// A two-row font whose header ends in `layout` (Old_Layout, perhaps then the
-// comment count, print direction and Full_Layout), drawing L and R as given and
-// every other character as a blank column of hard blanks.
-std::string layoutFont(const std::string& layout, const Rows& left, const Rows& right) {
-  std::string font = "flf2a$ 2 2 8 " + layout + "\n";
-  for (int code = 32; code <= 126; ++code) {
-    const Rows* glyph = code == 'L' ? &left : code == 'R' ? &right : nullptr;
-    font += glyph == nullptr ? "$@\n$@@\n" : (*glyph)[0] + "@\n" + (*glyph)[1] + "@@\n";
-  }
-  return font;
-}
-
 struct LayoutCase {
   std::string name;
   std::string layout;
@@ -33,6 +20,8 @@ struct LayoutCase {
   Rows right;
   Rows drawn;  // "LR"
 };
+
+void PrintTo(const LayoutCase& layout, std::ostream* os) { *os << layout.name; }
 
 // In the smushing cases only the first row's touching pair can smush; the
 // second row leaves room for it.
@@ -77,19 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, FigletLayoutTest, testing::ValuesIn(layoutCases)
 TEST(FigletLayout, SpaceIsLaidOutAsItsGlyph) {
   const LetterStyle style = figletStyle(layoutFont("0 0", {"L ", "L "}, {" R", " R"}));
   EXPECT_EQ(artRows(style, "L R", style.wordGap), (Rows{"L R", "L R"}));
-}
-
-// Where letters share a column, its cell takes the colour of the letter it shows.
-TEST(FigletLayout, SmushedCellTakesTheColourOfTheLetterShown) {
-  const LetterStyle style = figletStyle(layoutFont("0 0 0 128", {"xa", "x "}, {"by", " y"}));
-  const PackArt art{.name = "Font Day", .words = "LR", .style = &style, .letterColours = {lightRed, yellow}};
-  const AnsiScreen screen(packBulletin(art).ansiLines);
-  EXPECT_EQ(screen.rowText(1).substr(38, 3), "xby");
-  EXPECT_EQ(screen.rowText(2).substr(38, 3), "x y");
-  EXPECT_EQ(screen.cell(1, 39).foreground, lightRed);
-  EXPECT_EQ(screen.cell(1, 40).foreground, yellow);
-  EXPECT_EQ(screen.cell(2, 39).foreground, lightRed);
-  EXPECT_EQ(screen.cell(2, 41).foreground, yellow);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "three_row_style.h"
 
-#include "art_checks.h"
+#include "art_spans.h"
 #include "utf8_cells.h"
 
 #include <gtest/gtest.h>

@@ -5,15 +5,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "file_replacement.h"
-#include "path_walk.h"
+#include "posix_file_replacement.h"
+#include "posix_path_walk.h"
 #include "settings.h"
 
 namespace jubilaire {
 
 namespace {
 
-void checkNoOneElseCanAim(Files& files, const WalkedPath& path, int fd) {
+void checkNoOneElseCanAim(PosixFileCalls& files, const WalkedPath& path, int fd) {
   struct stat file, directory;
   if (files.fstat(fd, file) != 0 || files.fstat(path.directory.get(), directory) != 0) throw path.failure(errno);
   if ((file.st_mode & (S_IWGRP | S_IWOTH)) != 0)
@@ -23,7 +23,7 @@ void checkNoOneElseCanAim(Files& files, const WalkedPath& path, int fd) {
 }
 
 // So that a run of root's does nothing that the board's owner could not.
-void becomeOwner(Files& files, const WalkedPath& path, int fd) {
+void becomeOwner(PosixFileCalls& files, const WalkedPath& path, int fd) {
   struct stat file;
   if (geteuid() != 0 || files.fstat(fd, file) != 0 || file.st_uid == 0) return;
   const passwd* user = getpwuid(file.st_uid);
@@ -35,7 +35,8 @@ void becomeOwner(Files& files, const WalkedPath& path, int fd) {
 
 }  // namespace
 
-std::string readOwnFile(Files& files, std::string_view dosPath) {
+std::string readOwnFile(Files& neutral, std::string_view dosPath) {
+  PosixFileCalls& files = posixCalls(neutral);
   const WalkedPath path = walkPath(files, dosPath);
   const Descriptor fd = openForReading(files, path);
   struct stat file;
@@ -46,7 +47,8 @@ std::string readOwnFile(Files& files, std::string_view dosPath) {
   return readOpenFile(files, path, fd.get());
 }
 
-std::string readSettingsFile(Files& files) {
+std::string readSettingsFile(Files& neutral) {
+  PosixFileCalls& files = posixCalls(neutral);
   const WalkedPath path = walkPath(files, settingsFileName);
   const Descriptor fd = openForReading(files, path);
   checkNoOneElseCanAim(files, path, fd.get());

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "file_system.h"
-#include "files.h"
+#include "posix_files.h"
 #include "scratch_directory.h"
 #include "settings.h"
 

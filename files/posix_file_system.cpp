@@ -8,9 +8,9 @@
 #include <csignal>
 
 #include "dos_path.h"
-#include "file_replacement.h"
-#include "files.h"
-#include "path_walk.h"
+#include "posix_file_replacement.h"
+#include "posix_files.h"
+#include "posix_path_walk.h"
 
 namespace jubilaire {
 
@@ -18,13 +18,13 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-bool readOnly(Files& files, const WalkedPath& path, const struct stat& st) {
+bool readOnly(PosixFileCalls& files, const WalkedPath& path, const struct stat& st) {
   return (st.st_mode & 0222) == 0 || files.writableAt(path.directory.get(), path.name.c_str()) != 0;
 }
 
 // Reads to the end, to at most one byte past the limit; returns the errno of a
 // failure, or 0.
-int readAll(Files& files, int fd, std::string& bytes) {
+int readAll(PosixFileCalls& files, int fd, std::string& bytes) {
   char buffer[8192];
   while (bytes.size() <= readLimit) {
     const ssize_t got = files.read(fd, buffer, sizeof buffer);
@@ -40,7 +40,7 @@ int readAll(Files& files, int fd, std::string& bytes) {
 // the last file is in place; after a failure part-way, still flushed.
 class DirectoryFlushes {
  public:
-  explicit DirectoryFlushes(Files& files) : files_(files) {}
+  explicit DirectoryFlushes(PosixFileCalls& files) : files_(files) {}
   ~DirectoryFlushes() {
     for (const WalkedPath& path : pending_) files_.fsync(path.directory.get());
   }
@@ -66,12 +66,12 @@ class DirectoryFlushes {
   }
 
  private:
-  Files& files_;
+  PosixFileCalls& files_;
   std::vector<WalkedPath> pending_;
 };
 
 // A path to write, whose file name is no DOS device.
-WalkedPath walkWritable(Files& files, std::string_view dosPath) {
+WalkedPath walkWritable(PosixFileCalls& files, std::string_view dosPath) {
   WalkedPath path = walkPath(files, dosPath);
   path.check();
   if (namesADosDevice(dosPath)) throw path.failure(dosDeviceCause);
@@ -79,7 +79,7 @@ WalkedPath walkWritable(Files& files, std::string_view dosPath) {
 }
 
 // Returns whether the file got its new name by a rename in the directory.
-bool replaceWalked(Files& files, const WalkedPath& path, std::string_view bytes, Writers writers) {
+bool replaceWalked(PosixFileCalls& files, const WalkedPath& path, std::string_view bytes, Writers writers) {
   struct stat st;
   if (files.fstatAt(path.directory.get(), path.name.c_str(), st) != 0) {
     if (errno != ENOENT) throw path.failure(errno);
@@ -105,7 +105,7 @@ bool replaceWalked(Files& files, const WalkedPath& path, std::string_view bytes,
   return false;
 }
 
-void replaceInto(Files& files, DirectoryFlushes& flushes, std::string_view dosPath, std::string_view bytes,
+void replaceInto(PosixFileCalls& files, DirectoryFlushes& flushes, std::string_view dosPath, std::string_view bytes,
                  Writers writers) {
   WalkedPath path = walkWritable(files, dosPath);
   if (replaceWalked(files, path, bytes, writers)) flushes.add(std::move(path));
@@ -113,7 +113,7 @@ void replaceInto(Files& files, DirectoryFlushes& flushes, std::string_view dosPa
 
 // Made by this run, so that a new log of root's in another user's directory is
 // that user's; otherwise the file as it is.
-Descriptor openForAppend(Files& files, const WalkedPath& path, const struct stat* existing) {
+Descriptor openForAppend(PosixFileCalls& files, const WalkedPath& path, const struct stat* existing) {
   constexpr int flags = O_APPEND | O_NOFOLLOW | O_NONBLOCK;
   const int directory = path.directory.get();
   const char* name = path.name.c_str();
@@ -128,7 +128,7 @@ Descriptor openForAppend(Files& files, const WalkedPath& path, const struct stat
   return openToWrite(files, path, !existing || S_ISREG(existing->st_mode), O_APPEND);
 }
 
-bool endsInsideALine(Files& files, int fd, const struct stat& st) {
+bool endsInsideALine(PosixFileCalls& files, int fd, const struct stat& st) {
   if (!S_ISREG(st.st_mode) || st.st_size == 0) return false;
   char last[2] = {};
   const off_t from = st.st_size >= 2 ? st.st_size - 2 : 0;
@@ -139,13 +139,13 @@ bool endsInsideALine(Files& files, int fd, const struct stat& st) {
 
 // The log keeps no part of an entry, and loses nothing of another's: only
 // where the file still ends with this write's bytes is it cut back.
-void takeBack(Files& files, int fd, off_t size, ssize_t written) {
+void takeBack(PosixFileCalls& files, int fd, off_t size, ssize_t written) {
   struct stat now;
   if (files.fstat(fd, now) == 0 && now.st_size == size + written) files.ftruncate(fd, size);
 }
 
 // One entry's write under the lock; returns the errno of a failure, or 0.
-int appendEntry(Files& files, int fd, std::string_view bytes) {
+int appendEntry(PosixFileCalls& files, int fd, std::string_view bytes) {
   struct stat st;
   if (files.fstat(fd, st) != 0) return errno;
   const bool regular = S_ISREG(st.st_mode);
@@ -161,7 +161,7 @@ int appendEntry(Files& files, int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string readOpenFile(Files& files, const WalkedPath& path, int fd) {
+std::string readOpenFile(PosixFileCalls& files, const WalkedPath& path, int fd) {
   struct stat st;
   std::string bytes;
   int error = files.fstat(fd, st) == 0 ? 0 : errno;
@@ -173,32 +173,36 @@ std::string readOpenFile(Files& files, const WalkedPath& path, int fd) {
   return bytes;
 }
 
-Descriptor openForReading(Files& files, const WalkedPath& path) {
+Descriptor openForReading(PosixFileCalls& files, const WalkedPath& path) {
   path.check();
   Descriptor fd(files, files.openAt(path.directory.get(), path.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0));
   if (!fd.valid()) throw path.failure(errno);
   return fd;
 }
 
-std::string readFile(Files& files, std::string_view dosPath) {
+std::string readFile(Files& neutral, std::string_view dosPath) {
+  PosixFileCalls& files = posixCalls(neutral);
   const WalkedPath path = walkPath(files, dosPath);
   const Descriptor fd = openForReading(files, path);
   return readOpenFile(files, path, fd.get());
 }
 
-void replaceFile(Files& files, std::string_view dosPath, std::string_view bytes, Writers writers) {
+void replaceFile(Files& neutral, std::string_view dosPath, std::string_view bytes, Writers writers) {
+  PosixFileCalls& files = posixCalls(neutral);
   DirectoryFlushes flushes(files);
   replaceInto(files, flushes, dosPath, bytes, writers);
   flushes.flush();
 }
 
-void replaceFiles(Files& files, const std::vector<NewContents>& contents) {
+void replaceFiles(Files& neutral, const std::vector<NewContents>& contents) {
+  PosixFileCalls& files = posixCalls(neutral);
   DirectoryFlushes flushes(files);
   for (const NewContents& file : contents) replaceInto(files, flushes, file.dosPath, file.bytes, Writers::AsPermitted);
   flushes.flush();
 }
 
-void appendFile(Files& files, std::string_view dosPath, std::string_view bytes) {
+void appendFile(Files& neutral, std::string_view dosPath, std::string_view bytes) {
+  PosixFileCalls& files = posixCalls(neutral);
   const WalkedPath path = walkWritable(files, dosPath);
   struct stat st;
   const bool exists = files.fstatAt(path.directory.get(), path.name.c_str(), st) == 0;

@@ -1,4 +1,4 @@
-#include "file_replacement.h"
+#include "posix_file_replacement.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -61,7 +61,7 @@ std::optional<pid_t> makerOf(std::string_view name) {
 // earlier process's too.
 bool processLives(pid_t pid) { return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM); }
 
-void removeStaleTemporaries(Files& files, int directory) {
+void removeStaleTemporaries(PosixFileCalls& files, int directory) {
   std::vector<std::string> names;
   if (files.names(directory, names) != 0) return;
   for (const std::string& name : names) {
@@ -77,7 +77,7 @@ void removeStaleTemporaries(Files& files, int directory) {
 // it ends; it gets its name only just before the rename.
 bool unnamedFilesWork() { return access("/proc/self/fd", X_OK) == 0; }
 
-int openNamed(Files& files, int directory, std::string& name, mode_t mode) {
+int openNamed(PosixFileCalls& files, int directory, std::string& name, mode_t mode) {
   for (;;) {
     name = temporaryName();
     const int fd = files.openAt(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
@@ -86,14 +86,14 @@ int openNamed(Files& files, int directory, std::string& name, mode_t mode) {
 }
 
 // Leaves `name` empty for an unnamed file.
-int openTemporary(Files& files, int directory, std::string& name, mode_t mode) {
+int openTemporary(PosixFileCalls& files, int directory, std::string& name, mode_t mode) {
   if (unnamedFilesWork())
     if (const int fd = files.openAt(directory, ".", O_TMPFILE | O_WRONLY, mode); fd >= 0) return fd;
   return openNamed(files, directory, name, mode);
 }
 
 // Returns the errno of a failure, or 0.
-int nameUnnamed(Files& files, int fd, int directory, std::string& name) {
+int nameUnnamed(PosixFileCalls& files, int fd, int directory, std::string& name) {
   for (;;) {
     name = temporaryName();
     if (files.linkAt(fd, directory, name.c_str()) == 0) return 0;
@@ -106,13 +106,13 @@ int nameUnnamed(Files& files, int fd, int directory, std::string& name) {
 
 // The owner is kept where the system allows it, the permissions always, less
 // what the settings must not have.
-int keepOwnerAndPermissions(Files& files, int fd, const struct stat& old, Writers writers) {
+int keepOwnerAndPermissions(PosixFileCalls& files, int fd, const struct stat& old, Writers writers) {
   [[maybe_unused]] const int ownerKept = files.fchown(fd, old.st_uid, old.st_gid);
   const mode_t mode = old.st_mode & (writers == Writers::OwnerOnly ? 07777 & ~othersWrite : 07777);
   return files.fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
-int fill(Files& files, int fd, const WalkedPath& path, std::string_view bytes, const struct stat* old,
+int fill(PosixFileCalls& files, int fd, const WalkedPath& path, std::string_view bytes, const struct stat* old,
          Writers writers) {
   const int owned = old ? keepOwnerAndPermissions(files, fd, *old, writers) : giveToDirectoryOwner(files, fd, path);
   if (owned != 0) return owned;
@@ -122,7 +122,7 @@ int fill(Files& files, int fd, const WalkedPath& path, std::string_view bytes, c
 
 bool refusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-bool isNullDevice(Files& files, const struct stat& st) {
+bool isNullDevice(PosixFileCalls& files, const struct stat& st) {
   struct stat null;
   return S_ISCHR(st.st_mode) && files.fstatAt(AT_FDCWD, "/dev/null", null) == 0 && S_ISCHR(null.st_mode) &&
          st.st_rdev == null.st_rdev;
@@ -130,7 +130,7 @@ bool isNullDevice(Files& files, const struct stat& st) {
 
 // What a regular file held, for putting it back; nothing for one too large or
 // unreadable.
-std::optional<std::string> contentsToKeep(Files& files, int fd, const struct stat& st) {
+std::optional<std::string> contentsToKeep(PosixFileCalls& files, int fd, const struct stat& st) {
   if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > readLimit) return std::nullopt;
   std::string kept(static_cast<std::size_t>(st.st_size), '\0');
   std::size_t got = 0;
@@ -143,14 +143,14 @@ std::optional<std::string> contentsToKeep(Files& files, int fd, const struct sta
   return kept;
 }
 
-void putBack(Files& files, int fd, const std::string& kept) {
+void putBack(PosixFileCalls& files, int fd, const std::string& kept) {
   if (files.ftruncate(fd, static_cast<off_t>(kept.size())) != 0) return;
   if (files.writeAt(fd, kept.data(), kept.size(), 0) == static_cast<ssize_t>(kept.size())) files.fsync(fd);
 }
 
 }  // namespace
 
-Descriptor openToWrite(Files& files, const WalkedPath& path, bool regular, int flags) {
+Descriptor openToWrite(PosixFileCalls& files, const WalkedPath& path, bool regular, int flags) {
   flags |= O_NOFOLLOW | O_NONBLOCK;
   if (regular) {
     const int fd = files.openAt(path.directory.get(), path.name.c_str(), O_RDWR | flags, 0);
@@ -161,7 +161,7 @@ Descriptor openToWrite(Files& files, const WalkedPath& path, bool regular, int f
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-int writeAll(Files& files, int fd, std::string_view bytes) {
+int writeAll(PosixFileCalls& files, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = files.write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -171,13 +171,14 @@ int writeAll(Files& files, int fd, std::string_view bytes) {
   return 0;
 }
 
-int giveToDirectoryOwner(Files& files, int fd, const WalkedPath& path) {
+int giveToDirectoryOwner(PosixFileCalls& files, int fd, const WalkedPath& path) {
   struct stat directory;
   if (geteuid() != 0 || files.fstat(path.directory.get(), directory) != 0 || directory.st_uid == 0) return 0;
   return files.fchown(fd, directory.st_uid, directory.st_gid) == 0 ? 0 : errno;
 }
 
-int writeBeside(Files& files, const WalkedPath& path, std::string_view bytes, const struct stat* old, Writers writers) {
+int writeBeside(PosixFileCalls& files, const WalkedPath& path, std::string_view bytes, const struct stat* old,
+                Writers writers) {
   const int directory = path.directory.get();
   const SignalsHeld held;
   removeStaleTemporaries(files, directory);
@@ -199,7 +200,7 @@ int writeBeside(Files& files, const WalkedPath& path, std::string_view bytes, co
   return 0;
 }
 
-void writeInPlace(Files& files, const WalkedPath& path, std::string_view bytes, const struct stat& old) {
+void writeInPlace(PosixFileCalls& files, const WalkedPath& path, std::string_view bytes, const struct stat& old) {
   Descriptor fd = openToWrite(files, path, S_ISREG(old.st_mode), 0);
   if (!fd.valid()) throw writeOpenFailure(path, errno, S_ISFIFO(old.st_mode));
   struct stat st;
@@ -221,12 +222,12 @@ FileError writeOpenFailure(const WalkedPath& path, int error, bool fifo) {
   return error == ENXIO && fifo ? path.failure("a FIFO with no reader") : path.failure(error);
 }
 
-void checkWritableKind(Files& files, const WalkedPath& path, const struct stat& st) {
+void checkWritableKind(PosixFileCalls& files, const WalkedPath& path, const struct stat& st) {
   if ((S_ISBLK(st.st_mode) || S_ISCHR(st.st_mode)) && !isNullDevice(files, st))
     throw path.failure("a device, not a file");
 }
 
-bool mayHaveAPlantedName(Files& files, const WalkedPath& path, const struct stat& st) {
+bool mayHaveAPlantedName(PosixFileCalls& files, const WalkedPath& path, const struct stat& st) {
   struct stat directory;
   if (!S_ISREG(st.st_mode) || st.st_nlink <= 1) return false;
   return files.fstat(path.directory.get(), directory) != 0 || !directoryIsPrivate(directory);

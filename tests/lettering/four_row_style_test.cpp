@@ -1,6 +1,6 @@
 #include "four_row_style.h"
 
-#include "art_checks.h"
+#include "art_spans.h"
 #include "utf8_cells.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,7 @@ namespace jubilaire {
 namespace {
 
 // The characters each of the four rows may hold besides blanks.
-const std::vector<std::set<std::string>> allowedMarks{
-    {"▄"}, {"█", "▄", "▀"}, {"█", "▄", "▀"}, {"▀"}};
+const std::vector<std::set<std::string>> allowedMarks{{"▄"}, {"█", "▄", "▀"}, {"█", "▄", "▀"}, {"▀"}};
 
 TEST(FourRowStyle, GlyphsAreOneToFiveColumnsOfTheirRowsMarks) {
   for (const auto& [capital, rows] : fourRowStyle().glyphs) {
@@ -56,24 +55,22 @@ TEST_P(FourRowWords, RowsSpanTheirColumns) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BulletinWords, FourRowWords,
-    testing::Values(
-        WordCase{"REMEMBRANCE DAY", 4, 5, {{5, 76}, {5, 75}, {5, 74}, {5, 74}}},
-        WordCase{"SEASONS GREETINGS", 4, 1, {{2, 76}, {1, 77}, {1, 77}, {2, 76}}},
-        WordCase{"NEW YEAR'S DAY", 4, 10, {{10, 72}, {10, 71}, {10, 70}, {10, 70}}},
-        WordCase{"CANADA DAY", 5, 17, {{18, 65}, {17, 64}, {17, 63}, {18, 63}}},
-        WordCase{"VICTORIA DAY", 4, 14, {{14, 67}, {14, 66}, {15, 65}, {16, 65}}},
-        WordCase{"LABOUR DAY", 6, 16, {{16, 64}, {16, 63}, {16, 62}, {16, 62}}}),
-    [](const testing::TestParamInfo<WordCase>& info) {
-      std::string name;
-      for (const char c : info.param.text) {
-        if (std::isalpha(static_cast<unsigned char>(c))) {
-          name += c;
-        }
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(BulletinWords, FourRowWords,
+                         testing::Values(WordCase{"REMEMBRANCE DAY", 4, 5, {{5, 76}, {5, 75}, {5, 74}, {5, 74}}},
+                                         WordCase{"SEASONS GREETINGS", 4, 1, {{2, 76}, {1, 77}, {1, 77}, {2, 76}}},
+                                         WordCase{"NEW YEAR'S DAY", 4, 10, {{10, 72}, {10, 71}, {10, 70}, {10, 70}}},
+                                         WordCase{"CANADA DAY", 5, 17, {{18, 65}, {17, 64}, {17, 63}, {18, 63}}},
+                                         WordCase{"VICTORIA DAY", 4, 14, {{14, 67}, {14, 66}, {15, 65}, {16, 65}}},
+                                         WordCase{"LABOUR DAY", 6, 16, {{16, 64}, {16, 63}, {16, 62}, {16, 62}}}),
+                         [](const testing::TestParamInfo<WordCase>& info) {
+                           std::string name;
+                           for (const char c : info.param.text) {
+                             if (std::isalpha(static_cast<unsigned char>(c))) {
+                               name += c;
+                             }
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace jubilaire

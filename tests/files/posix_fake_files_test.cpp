@@ -6,7 +6,7 @@
 
 #include "fake_cases.h"
 #include "file_system.h"
-#include "recording_files.h"
+#include "posix_recording_files.h"
 #include "scratch_directory.h"
 
 namespace jubilaire {

@@ -1,4 +1,4 @@
-#include "path_walk.h"
+#include "posix_path_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ TEST(PathWalk, MapsDosPathsOntoExistingNamesOfAnyCase) {
       {"case", "CASE"},
       {"C:", "."},
   };
-  for (const auto& [dos, linux] : cases) EXPECT_EQ(walkPath(systemFiles(), dos).linuxPath, linux) << dos;
-  EXPECT_THROW(walkPath(systemFiles(), "BBS\\A\0B"s), FileError);
+  for (const auto& [dos, linux] : cases) EXPECT_EQ(walkPath(posixCalls(systemFiles()), dos).linuxPath, linux) << dos;
+  EXPECT_THROW(walkPath(posixCalls(systemFiles()), "BBS\\A\0B"s), FileError);
 }
 
 }  // namespace

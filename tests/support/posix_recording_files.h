@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fake_cases.h"
-#include "files.h"
+#include "posix_files.h"
 
 namespace jubilaire {
 

@@ -28,8 +28,7 @@ inline constexpr std::size_t readLimit = std::size_t{1} << 20;
 std::string readFile(Files& files, std::string_view dosPath);
 
 // readFile for a file that says what the run reads or writes elsewhere (a holiday
-// pack, the files it names): refused unless its owner is the running user or
-// root and no one else may write it or its directory, as the settings file is.
+// pack, the files it names), under the settings file's rule (file_trust.h).
 std::string readOwnFile(Files& files, std::string_view dosPath);
 
 // Who may write a file once replaceFile has put it: whoever its permissions

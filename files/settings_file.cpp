@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "file_replacement.h"
+#include "file_trust.h"
 #include "path_walk.h"
 #include "settings.h"
 
@@ -13,19 +14,10 @@ namespace jubilaire {
 
 namespace {
 
-void checkNoOneElseCanAim(Files& files, const WalkedPath& path, int fd) {
-  struct stat file, directory;
-  if (files.fstat(fd, file) != 0 || files.fstat(path.directory.get(), directory) != 0) throw path.failure(errno);
-  if ((file.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-    throw path.failure("others than its owner may write it; make it the owner's alone with chmod go-w");
-  if ((directory.st_mode & S_IWOTH) != 0 && (directory.st_mode & S_ISVTX) == 0)
-    throw path.failure("others may write its directory; make that the owner's alone with chmod go-w");
-}
-
 // So that a run of root's does nothing that the board's owner could not.
 void becomeOwner(Files& files, const WalkedPath& path, int fd) {
   struct stat file;
-  if (geteuid() != 0 || files.fstat(fd, file) != 0 || file.st_uid == 0) return;
+  if (geteuid() != 0 || files.fstat(fd, file) != 0 || !S_ISREG(file.st_mode) || file.st_uid == 0) return;
   const passwd* user = getpwuid(file.st_uid);
   const gid_t group = user ? user->pw_gid : file.st_gid;
   const int groupsTaken = user ? initgroups(user->pw_name, group) : setgroups(1, &group);
@@ -38,19 +30,15 @@ void becomeOwner(Files& files, const WalkedPath& path, int fd) {
 std::string readOwnFile(Files& files, std::string_view dosPath) {
   const WalkedPath path = walkPath(files, dosPath);
   const Descriptor fd = openForReading(files, path);
-  struct stat file;
-  if (files.fstat(fd.get(), file) != 0) throw path.failure(errno);
-  if (!trustedOwner(file.st_uid))
-    throw path.failure("it belongs to another user; it must be the running user's or root's");
-  checkNoOneElseCanAim(files, path, fd.get());
+  checkTrustedFile(files, path, fd.get());
   return readOpenFile(files, path, fd.get());
 }
 
 std::string readSettingsFile(Files& files) {
   const WalkedPath path = walkPath(files, settingsFileName);
   const Descriptor fd = openForReading(files, path);
-  checkNoOneElseCanAim(files, path, fd.get());
   becomeOwner(files, path, fd.get());
+  checkTrustedFile(files, path, fd.get());
   return readOpenFile(files, path, fd.get());
 }
 

@@ -46,7 +46,9 @@ std::string shownPath(std::string_view path) {
   return shown;
 }
 
-FileError fileError(std::string_view dosPath, int error) { return fileError(dosPath, std::strerror(error)); }
+FileError fileError(std::string_view dosPath, int error) {
+  return FileError(shownPath(dosPath) + ": " + std::strerror(error), error);
+}
 
 FileError fileError(std::string_view dosPath, std::string_view cause) {
   return FileError(shownPath(dosPath) + ": " + std::string(cause));

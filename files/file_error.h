@@ -9,7 +9,9 @@ namespace jubilaire {
 // A file that cannot be read or written; the message names the file as written,
 // its Linux path where that differs, and the cause.
 struct FileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& what, int error = 0) : std::runtime_error(what), error(error) {}
+  // The errno of a failed call, or 0 for a cause of the programs' own.
+  int error;
 };
 
 // A path as a cause line shows it: control bytes, NULs and bytes that are no

@@ -1,15 +1,18 @@
 #include "holiday_pack.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <set>
 
 #include "colors.h"
 #include "figlet_font.h"
+#include "file_error.h"
 #include "file_system.h"
 #include "pack_bulletin.h"
 #include "pack_fields.h"
+#include "pack_files.h"
 #include "pack_text.h"
 #include "thedraw_font.h"
 
@@ -79,12 +82,29 @@ class PackReader {
     packs.holidays.push_back(std::move(holiday));
   }
 
-  std::string fileBytes(const toml::node& at, std::string_view entry, const std::string& name) const {
-    try {
-      return readPackFile_(besidePack(fileName_, name));
-    } catch (const std::runtime_error& error) {
-      fields_.fail(at, entry, error.what());
+  // A file of the pack's own; a font by its bare name may be the system's.
+  std::string fileBytes(const toml::node& at, std::string_view entry, const std::string& name,
+                        bool font = false) const {
+    if (const std::string fault = packFileNameFault(name); !fault.empty()) fields_.fail(at, entry, fault);
+    const std::vector<std::string> paths = packFilePaths(fileName_, name, font);
+    std::string missing;
+    for (const std::string& path : paths) {
+      try {
+        return readPackFile_(path);
+      } catch (const FileError& error) {
+        if (error.error != ENOENT) fields_.fail(at, entry, error.what());
+        if (missing.empty()) missing = error.what();
+      } catch (const std::runtime_error& error) {
+        fields_.fail(at, entry, error.what());
+      }
     }
+    if (!font) fields_.fail(at, entry, missing);
+    const bool systemToo =
+        paths.back().starts_with(std::string(systemFigletFonts()) + "/") && !systemFigletFonts().empty();
+    fields_.fail(at, entry,
+                 "font '" + name + "' is " +
+                     (systemToo ? "neither in the pack's directory nor in " + std::string(systemFigletFonts())
+                                : std::string("not in the pack's directory")));
   }
 
   DateRule dateRule(const toml::table& table, std::string_view entry) const {
@@ -100,7 +120,7 @@ class PackReader {
                            std::shared_ptr<const LetterStyle>& font) const {
     if (const toml::node* file = table.get("font")) {
       const std::string name = fields_.requiredText(table, "font", entry, false);
-      const std::string bytes = fileBytes(*file, entry, name);
+      const std::string bytes = fileBytes(*file, entry, name, true);
       const int index = fields_.integer(table, "font-index", entry, 0, 255).value_or(0);
       try {
         font =

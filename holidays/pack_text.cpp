@@ -56,11 +56,4 @@ std::optional<int> colourNamed(std::string_view name) {
   return static_cast<int>(found - colourNames.begin());
 }
 
-std::string besidePack(std::string_view packPath, std::string_view name) {
-  const bool absolute = name.starts_with('/') || name.starts_with('\\') || (name.size() > 1 && name[1] == ':');
-  const size_t slash = packPath.find_last_of("/\\");
-  if (absolute || slash == std::string_view::npos) return std::string(name);
-  return std::string(packPath.substr(0, slash + 1)) + std::string(name);
-}
-
 }  // namespace jubilaire

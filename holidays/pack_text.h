@@ -23,7 +23,4 @@ std::string capitals(std::string_view utf8);
 // A PC colour by its number's name: "black", "blue", ..., "light-cyan", "white".
 std::optional<int> colourNamed(std::string_view name);
 
-// A file a pack names, in the pack's directory unless the name is absolute.
-std::string besidePack(std::string_view packPath, std::string_view name);
-
 }  // namespace jubilaire

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +24,19 @@ constexpr std::pair<std::string_view, std::string_view> accentedCapitals[] = {
 
 std::size_t charactersIn(std::string_view utf8) {
   return static_cast<std::size_t>(std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string controlCharacterIn(std::string_view utf8) {
+  for (size_t at = 0; at < utf8.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    const bool c1 = byte == 0xC2 && at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) < 0xA0;
+    if (byte >= 0x20 && byte != 0x7F && !c1) continue;
+    const unsigned code = c1 ? static_cast<unsigned char>(utf8[at + 1]) & 0xFF : byte;
+    char shown[sizeof "U+0000"];
+    std::snprintf(shown, sizeof shown, "U+%04X", code);
+    return shown;
+  }
+  return "";
 }
 
 bool showsInCp437(std::string_view utf8) {

@@ -13,6 +13,10 @@ inline constexpr std::size_t widestTextLine = 79;
 // How many characters a UTF-8 text holds.
 std::size_t charactersIn(std::string_view utf8);
 
+// The first control character (C0, DEL or C1) of a UTF-8 text, as "U+001B";
+// empty when it has none.
+std::string controlCharacterIn(std::string_view utf8);
+
 // Whether every character of a UTF-8 text has a code page 437 byte.
 bool showsInCp437(std::string_view utf8);
 

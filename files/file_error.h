@@ -14,13 +14,8 @@ struct FileError : std::runtime_error {
   int error;
 };
 
-// A path as a cause line shows it: control bytes, NULs and bytes that are no
-// UTF-8 character escaped as C writes them ("\033", "\0"), so that no name
-// reaches a terminal raw or is cut short.
-std::string shownPath(std::string_view path);
-
 // "<dosPath>: <the system's text for errno `error`>", or the cause as given;
-// the path shown as shownPath has it.
+// the path shown as shownText has it.
 FileError fileError(std::string_view dosPath, int error);
 FileError fileError(std::string_view dosPath, std::string_view cause);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bulletin_writer.h"
+#include "cause_line.h"
 #include "countdown.h"
 #include "cp437.h"
 #include "error_log.h"
@@ -76,14 +77,14 @@ int runGenerator(Console& console, Files& files, const Clock& clock, std::ostrea
     generate(console, files, clock, calendar, holidayFiles);
     return 0;
   } catch (const RunFailure& failure) {
-    diagnostics << "JUBL: " << failure.what() << '\n';
+    writeCause(diagnostics, "JUBL", failure.what());
     return errorLog.handleFailure(failure.errorKind);
   } catch (const FileError& failure) {
-    diagnostics << "JUBL: " << failure.what() << '\n';
+    writeCause(diagnostics, "JUBL", failure.what());
     return errorLog.handleFailure(FailureKind::RunTime);
   } catch (const PackError& failure) {
     // From loading the packs, or from a pack holiday's art, drawn on its day only.
-    diagnostics << "JUBL: " << failure.what() << '\n';
+    writeCause(diagnostics, "JUBL", failure.what());
     return errorLog.handleFailure(FailureKind::RunTime);
   }
 }

@@ -98,13 +98,7 @@ class PackReader {
         fields_.fail(at, entry, error.what());
       }
     }
-    if (!font) fields_.fail(at, entry, missing);
-    const bool systemToo =
-        paths.back().starts_with(std::string(systemFigletFonts()) + "/") && !systemFigletFonts().empty();
-    fields_.fail(at, entry,
-                 "font '" + name + "' is " +
-                     (systemToo ? "neither in the pack's directory nor in " + std::string(systemFigletFonts())
-                                : std::string("not in the pack's directory")));
+    fields_.fail(at, entry, font ? missingFontCause(name) : missing);
   }
 
   DateRule dateRule(const toml::table& table, std::string_view entry) const {

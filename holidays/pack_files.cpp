@@ -7,6 +7,8 @@
 
 namespace jubilaire {
 
+std::string_view systemFigletFonts() { return JUBILAIRE_FIGLET_FONTS; }
+
 namespace {
 
 constexpr std::string_view ownFiles = "; a pack names only files in its own directory";
@@ -41,7 +43,11 @@ std::optional<std::vector<std::string>> namesWithin(std::string_view name) {
   return names;
 }
 
-std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string quoted(std::string_view name) {
+  std::string text(1, '\'');
+  text += name;
+  return text + '\'';
+}
 
 std::string directoryOf(std::string_view path) {
   const size_t slash = path.find_last_of("/\\");
@@ -59,9 +65,12 @@ bool hasExtension(std::string_view name) {
   return dot != std::string_view::npos && dot > 0;
 }
 
-}  // namespace
+// Whether a font of that name may be the system's.
+bool maybeSystemFont(std::string_view name) {
+  return namesWithin(name).value_or(std::vector<std::string>{}).size() == 1 && !systemFigletFonts().empty();
+}
 
-std::string_view systemFigletFonts() { return JUBILAIRE_FIGLET_FONTS; }
+}  // namespace
 
 std::string packFileNameFault(std::string_view name) {
   if (name.empty()) return "an empty file name" + std::string(ownFiles);
@@ -75,11 +84,9 @@ std::string packFileNameFault(std::string_view name) {
 }
 
 std::vector<std::string> packFilePaths(std::string_view packPath, std::string_view name, bool font) {
-  const std::vector<std::string> names = namesWithin(name).value_or(std::vector<std::string>{});
-  const std::string within = joined(names);
+  const std::string within = joined(namesWithin(name).value_or(std::vector<std::string>{}));
   std::vector<std::string> directories{directoryOf(packPath)};
-  if (font && names.size() == 1 && !systemFigletFonts().empty())
-    directories.push_back(std::string(systemFigletFonts()) + "/");
+  if (font && maybeSystemFont(name)) directories.push_back(std::string(systemFigletFonts()) + "/");
   std::vector<std::string> paths;
   for (const std::string& directory : directories) {
     if (!font || hasExtension(within)) {
@@ -90,6 +97,12 @@ std::vector<std::string> packFilePaths(std::string_view packPath, std::string_vi
       paths.push_back(directory + within + std::string(extension));
   }
   return paths;
+}
+
+std::string missingFontCause(std::string_view name) {
+  const std::string font = "font '" + std::string(name) + "' is ";
+  if (!maybeSystemFont(name)) return font + "not in the pack's directory";
+  return font + "neither in the pack's directory nor in " + std::string(systemFigletFonts());
 }
 
 }  // namespace jubilaire

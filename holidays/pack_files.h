@@ -22,4 +22,7 @@ std::string packFileNameFault(std::string_view name);
 // extension. The name must be free of packFileNameFault's faults.
 std::vector<std::string> packFilePaths(std::string_view packPath, std::string_view name, bool font);
 
+// The cause for a font that is in none of the places packFilePaths gives.
+std::string missingFontCause(std::string_view name);
+
 }  // namespace jubilaire

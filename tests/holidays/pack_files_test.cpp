@@ -87,14 +87,19 @@ TEST(PackFiles, AFontByItsBareNameIsThePacksOrTheSystems) {
   putFile(scratch / "art/big.flf", "not a font\n");
   putFile(scratch / "mine.tlf", "not a font either\n");
   const std::string system(systemFigletFonts());
+  // Windows has no system fonts.
+  const auto systemFont = [&](const std::string& name) {
+    return system.empty() ? "font '" + name + "' is not in the pack's directory" : "";
+  };
   const std::pair<std::string, std::string> cases[] = {
-      {"standard", ""},
-      {"standard.flf", ""},
-      {"future", ""},
+      {"standard", systemFont("standard")},
+      {"standard.flf", systemFont("standard.flf")},
+      {"future", systemFont("future")},
       {"mine", "font 'mine': "},
       {"art/big", "font 'art/big': "},
       {"art/standard", "font 'art/standard' is not in the pack's directory"},
-      {"nowhere", "font 'nowhere' is neither in the pack's directory nor in " + system},
+      {"nowhere", system.empty() ? "font 'nowhere' is not in the pack's directory"
+                                 : "font 'nowhere' is neither in the pack's directory nor in " + system},
   };
   for (const auto& [name, cause] : cases) {
     SCOPED_TRACE(name);

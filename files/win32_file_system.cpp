@@ -58,9 +58,8 @@ DWORD writeAll(Files& files, HANDLE file, std::string_view bytes) {
 // rename after it never names a file short of them.
 DWORD writeAndClose(Files& files, Handle& file, std::string_view bytes) {
   DWORD error = writeAll(files, file.get(), bytes);
-  const bool onDisk = files.getFileType(file.get()) == FILE_TYPE_DISK;
-  if (error == 0 && onDisk && !files.setEndOfFile(file.get())) error = GetLastError();
-  if (error == 0 && onDisk && !files.flushFileBuffers(file.get())) error = GetLastError();
+  if (error == 0 && !files.setEndOfFile(file.get())) error = GetLastError();
+  if (error == 0 && !files.flushFileBuffers(file.get())) error = GetLastError();
   const DWORD closeError = file.close();
   return error != 0 ? error : closeError;
 }
@@ -85,12 +84,22 @@ Existing existingAt(Files& files, std::string_view dosPath, const std::wstring& 
   return Existing::RegularFile;
 }
 
+constexpr std::string_view deviceCause = "a device, not a file";
+
+// Only a file on a disk is read or written: a pipe or a device, opened by a
+// name that is none of DOS's, is refused before a byte goes either way.
+void checkDiskFile(Files& files, std::string_view dosPath, const Handle& file) {
+  const DWORD type = files.getFileType(file.get());
+  if (type == FILE_TYPE_PIPE) failWithErrno(dosPath, "a FIFO, not a file");
+  if (type != FILE_TYPE_DISK) failWithErrno(dosPath, deviceCause);
+}
+
 // A file with a second name is not written through where another user could
 // have planted that name.
 void refuseOtherNames(Files& files, std::string_view dosPath, const Handle& file, bool othersWriteDirectory,
                       std::string_view refusal) {
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!othersWriteDirectory || files.getFileType(file.get()) != FILE_TYPE_DISK) return;
+  if (!othersWriteDirectory) return;
   if (!files.getFileInformationByHandle(file.get(), &information)) fail(dosPath, GetLastError());
   if (information.nNumberOfLinks > 1) failWithErrno(dosPath, refusal);
 }
@@ -100,6 +109,7 @@ void writeInPlace(Files& files, std::string_view dosPath, const std::wstring& pa
   Handle file(files, files.createFile(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL));
   if (!file.valid()) fail(dosPath, GetLastError());
+  checkDiskFile(files, dosPath, file);
   refuseOtherNames(files, dosPath, file, othersWriteDirectory,
                    "a file of more than one name in a directory others can write, not rewritten in place");
   if (const DWORD error = writeAndClose(files, file, bytes)) fail(dosPath, error);
@@ -285,7 +295,7 @@ std::string readFile(Files& files, std::string_view dosPath) {
     if (isDirectory(files, path)) failWithErrno(dosPath, EISDIR);
     fail(dosPath, error);
   }
-  if (files.getFileType(file.get()) == FILE_TYPE_PIPE) failWithErrno(dosPath, "a FIFO, not a file");
+  checkDiskFile(files, dosPath, file);
   std::string bytes;
   if (const DWORD error = readAll(files, file.get(), bytes)) fail(dosPath, error);
   if (bytes.size() > readLimit) failWithErrno(dosPath, "larger than 1 MiB, too large to be read");
@@ -302,7 +312,7 @@ void replaceFile(Files& files, std::string_view dosPath, std::string_view bytes,
     case Existing::RegularFile: return writeBeside(files, dosPath, path, bytes, true, othersWrite);
     case Existing::ReadOnlyFile: failWithErrno(dosPath, EACCES);
     case Existing::Directory: failWithErrno(dosPath, EISDIR);
-    case Existing::Device: return writeInPlace(files, dosPath, path, bytes, othersWrite);
+    case Existing::Device: failWithErrno(dosPath, deviceCause);
   }
 }
 
@@ -311,8 +321,10 @@ void appendFile(Files& files, std::string_view dosPath, std::string_view bytes) 
   const HeldPath held(files, dosPath, widePath(dosPath));
   const std::wstring& path = held.path();
   checkAppendable(files, dosPath, path);
+  if (existingAt(files, dosPath, path) == Existing::Device) failWithErrno(dosPath, deviceCause);
   Handle file(files, openForAppend(files, path));
   if (!file.valid()) fail(dosPath, GetLastError());
+  checkDiskFile(files, dosPath, file);
   refuseOtherNames(files, dosPath, file, held.directoryWritableByOthers(),
                    "a file of more than one name in a directory others can write, not appended to");
   DWORD error = appendEntry(files, file.get(), path, bytes);

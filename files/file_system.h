@@ -31,6 +31,11 @@ std::string readFile(Files& files, std::string_view dosPath);
 // pack, the files it names), under the settings file's rule (file_trust.h).
 std::string readOwnFile(Files& files, std::string_view dosPath);
 
+// readOwnFile for a file that must lie in `directory` or beneath it, as the
+// files of a pack lie in its directory: a link on the way that leads out of it
+// is refused.
+std::string readOwnFileBeneath(Files& files, std::string_view dosPath, std::string_view directory);
+
 // Who may write a file once replaceFile has put it: whoever its permissions
 // and the umask let, or its owner alone.
 enum class Writers { AsPermitted, OwnerOnly };

@@ -1,18 +1,23 @@
 #include "file_trust.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "file_error.h"
 #include "file_replacement.h"
+#include "shown_text.h"
 
 namespace jubilaire {
 
 namespace {
 
 constexpr mode_t othersWrite = S_IWGRP | S_IWOTH;
+// Far deeper than any directory a pack sits in.
+constexpr int deepestDirectory = 256;
 
 // Why a file of this kind cannot be read as one; empty for a regular file.
 std::string kindFault(const struct stat& st) {
@@ -42,6 +47,22 @@ void checkTrustedFile(Files& files, const WalkedPath& path, int fd) {
   if (othersMayWrite(directory))
     throw path.failure("others may write its directory; make that the owner's alone with chmod go-w");
   if (mayHaveAPlantedName(files, path, file)) throw path.failure("has another name that others may have made");
+}
+
+void checkBeneath(Files& files, const WalkedPath& path, std::string_view directory) {
+  const WalkedPath top = walkPath(files, std::string(directory) + "/.");
+  top.check();
+  struct stat wanted, at;
+  if (files.fstat(top.directory.get(), wanted) != 0) throw top.failure(errno);
+  Descriptor current(files, files.openAt(path.directory.get(), ".", O_PATH | O_DIRECTORY, 0));
+  for (int depth = 0; depth < deepestDirectory && current.valid() && files.fstat(current.get(), at) == 0; ++depth) {
+    if (sameFile(at, wanted)) return;
+    Descriptor up(files, files.openAt(current.get(), "..", O_PATH | O_DIRECTORY, 0));
+    struct stat above;
+    if (!up.valid() || files.fstat(up.get(), above) != 0 || sameFile(above, at)) break;
+    current = std::move(up);
+  }
+  throw path.failure("a symbolic link leads it out of " + shownText(directory));
 }
 
 }  // namespace jubilaire

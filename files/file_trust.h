@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "files.h"
 #include "path_walk.h"
 
@@ -13,5 +15,9 @@ namespace jubilaire {
 // directory must be the running user's or root's and writable by no one else,
 // or sticky. Throws FileError naming the path and what to do.
 void checkTrustedFile(Files& files, const WalkedPath& path, int fd);
+
+// Throws FileError unless the walked path's file lies in the DOS path
+// `directory` or beneath it, wherever the links on the way led.
+void checkBeneath(Files& files, const WalkedPath& path, std::string_view directory);
 
 }  // namespace jubilaire

@@ -34,6 +34,14 @@ std::string readOwnFile(Files& files, std::string_view dosPath) {
   return readOpenFile(files, path, fd.get());
 }
 
+std::string readOwnFileBeneath(Files& files, std::string_view dosPath, std::string_view directory) {
+  const WalkedPath path = walkPath(files, dosPath);
+  const Descriptor fd = openForReading(files, path);
+  checkTrustedFile(files, path, fd.get());
+  checkBeneath(files, path, directory);
+  return readOpenFile(files, path, fd.get());
+}
+
 std::string readSettingsFile(Files& files) {
   const WalkedPath path = walkPath(files, settingsFileName);
   const Descriptor fd = openForReading(files, path);

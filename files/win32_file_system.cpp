@@ -7,6 +7,7 @@
 
 #include "dos_path.h"
 #include "file_system.h"
+#include "shown_text.h"
 #include "win32_files.h"
 #include "win32_handle.h"
 #include "win32_held_path.h"
@@ -300,6 +301,22 @@ std::string readFile(Files& files, std::string_view dosPath) {
   if (const DWORD error = readAll(files, file.get(), bytes)) fail(dosPath, error);
   if (bytes.size() > readLimit) failWithErrno(dosPath, "larger than 1 MiB, too large to be read");
   return bytes;
+}
+
+// The held paths are free of links, so a file lies beneath the directory
+// where its path begins with the directory's.
+std::string readOwnFileBeneath(Files& files, std::string_view dosPath, std::string_view directory) {
+  const HeldPath top(files, directory, widePath(directory));
+  const std::wstring within = top.path().ends_with(L'\\') ? top.path() : top.path() + L'\\';
+  {
+    const HeldPath held(files, dosPath, widePath(dosPath));
+    const std::wstring& path = held.path();
+    const bool beneath =
+        path.size() > within.size() && CompareStringOrdinal(path.data(), static_cast<int>(within.size()), within.data(),
+                                                            static_cast<int>(within.size()), TRUE) == CSTR_EQUAL;
+    if (!beneath) failWithErrno(dosPath, "a symbolic link leads it out of " + shownText(directory));
+  }
+  return readFile(files, dosPath);
 }
 
 void replaceFile(Files& files, std::string_view dosPath, std::string_view bytes, Writers) {

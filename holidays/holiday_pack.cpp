@@ -276,9 +276,11 @@ HolidayPacks readHolidayPack(std::string_view text, std::string_view fileName, c
 }
 
 HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths) {
-  const PackFileReader readPackFile = [&files](std::string_view path) { return readOwnFile(files, path); };
   HolidayPacks all;
   for (const std::string& path : paths) {
+    const PackFileReader readPackFile = [&files, &path](std::string_view file) {
+      return readOwnFileBeneath(files, file, packFileDirectory(path, file));
+    };
     std::string text;
     try {
       text = readOwnFile(files, path);

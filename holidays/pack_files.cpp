@@ -99,6 +99,14 @@ std::vector<std::string> packFilePaths(std::string_view packPath, std::string_vi
   return paths;
 }
 
+std::string packFileDirectory(std::string_view packPath, std::string_view path) {
+  const std::string system = std::string(systemFigletFonts()) + "/";
+  if (system.size() > 1 && path.starts_with(system)) return std::string(systemFigletFonts());
+  std::string directory = directoryOf(packPath);
+  if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
+  return directory.empty() ? "." : directory;
+}
+
 std::string missingFontCause(std::string_view name) {
   const std::string font = "font '" + std::string(name) + "' is ";
   if (!maybeSystemFont(name)) return font + "not in the pack's directory";

@@ -22,6 +22,10 @@ std::string packFileNameFault(std::string_view name);
 // extension. The name must be free of packFileNameFault's faults.
 std::vector<std::string> packFilePaths(std::string_view packPath, std::string_view name, bool font);
 
+// The directory that a path packFilePaths gave must lie in: the pack's, or the
+// system's fonts.
+std::string packFileDirectory(std::string_view packPath, std::string_view path);
+
 // The cause for a font that is in none of the places packFilePaths gives.
 std::string missingFontCause(std::string_view name);
 

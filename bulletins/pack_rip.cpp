@@ -113,7 +113,7 @@ int centredX(std::size_t characters, int charWidth) {
 }
 
 void addText(std::vector<std::string>& commands, const std::string& cp437, int y, const StrokeText& style) {
-  commands.push_back("|@" + megaNum(centredX(cp437.size(), style.charWidth)) + megaNum(y) + ripText(cp437));
+  commands.push_back(ripTextCommand(centredX(cp437.size(), style.charWidth), y, cp437));
 }
 
 // The bars, in as few fill style changes as their colours allow.

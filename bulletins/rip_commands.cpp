@@ -15,13 +15,13 @@ std::string megaNum(int value, int digits) {
   return out;
 }
 
-std::string ripText(std::string_view cp437) {
-  std::string out;
+std::string ripTextCommand(int x, int y, std::string_view cp437) {
+  std::string command = "|@" + megaNum(x) + megaNum(y);
   for (const char c : cp437) {
-    if (c == '\\' || c == '|' || c == '!') out += '\\';
-    out += c;
+    if (c == '\\' || c == '|' || c == '!') command += '\\';
+    command += c;
   }
-  return out;
+  return command;
 }
 
 namespace {

@@ -13,9 +13,10 @@ inline constexpr std::size_t ripLineLimit = 80;
 // A number as a RIPscrip MegaNum of `digits` base-36 characters.
 std::string megaNum(int value, int digits = 2);
 
-// A text as a RIP text command's argument: the bytes that RIPscrip reads as
-// command syntax escaped by a backslash.
-std::string ripText(std::string_view cp437);
+// The RIP command that draws a text at (x, y) in the current font: every text a
+// RIP file shows is written by it, with the bytes that RIPscrip reads as command
+// syntax ("|", "\\" and "!") escaped by a backslash.
+std::string ripTextCommand(int x, int y, std::string_view cp437);
 
 // Commands (each starting with "|") as RIP lines of at most `ripLineLimit`
 // bytes: each line starts with "!" and whole commands, and a command too long

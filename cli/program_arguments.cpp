@@ -8,6 +8,7 @@
 #include <iostream>
 #include <streambuf>
 
+#include "cause_line.h"
 #include "exit_statuses.h"
 
 #include "native_switches.h"
@@ -133,7 +134,7 @@ std::optional<Arguments> readCommandLine(const ProgramInfo& program, const std::
 }
 
 int usageError(const ProgramInfo& program, std::string_view why, std::ostream& err) {
-  err << program.name << ": " << why << ". Try '" << program.name << " --help'.\n";
+  writeCause(err, program.name, std::string(why) + ". Try '" + std::string(program.name) + " --help'.");
   return program.usageStatus;
 }
 
@@ -146,7 +147,7 @@ int checkedOutput(std::string_view program, std::ostream& out, std::ostream& err
 
 int checkedOutput(std::string_view program, int writeError, std::ostream& err, int status) {
   if (writeError == 0) return status;
-  err << program << ": standard output: " << std::strerror(writeError) << '\n';
+  writeCause(err, program, std::string("standard output: ") + std::strerror(writeError));
   return status == 0 ? 1 : status;
 }
 

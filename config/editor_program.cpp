@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cause_line.h"
 #include "editor_run.h"
 #include "editor_screens.h"
 #include "file_system.h"
@@ -91,7 +92,7 @@ int editOnTerminal(int inputFd, int outputFd) {
 }
 
 int failed(std::string_view message, int status = failureStatus) {
-  std::cerr << "JUBLCFG: " << message << '\n';
+  writeCause(std::cerr, "JUBLCFG", message);
   return status;
 }
 

@@ -18,9 +18,13 @@ bool hasDriveLetter(std::string_view path) {
 }
 
 constexpr std::string_view dosDevices[] = {
-    "CON",  "PRN",  "AUX",  "NUL",                                           //
+    "CON", "PRN", "AUX", "NUL",                                              //
     "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",  //
     "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+    // Superscript one to three, which Windows takes as the digits: in the ANSI
+    // code page, and in UTF-8 as a pack writes them.
+    "COM\xB9", "COM\xB2", "COM\xB3", "LPT\xB9", "LPT\xB2", "LPT\xB3",                          //
+    "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3", "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3",  //
 };
 
 // The name without what Windows ignores when it looks for a device: whatever

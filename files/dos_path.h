@@ -21,7 +21,8 @@ struct DosPath {
 std::optional<DosPath> splitDosPath(std::string_view path);
 
 // Whether the path's file name is one of the devices that DOS and Windows find
-// in every directory (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9) in any case and
+// in every directory (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, and COM and LPT
+// with a superscript 1, 2 or 3, in the ANSI code page or UTF-8) in any case and
 // with any extension: a bulletin written there would go to the printer or the
 // modem. Refused on Linux too, so that settings that work there cannot do so.
 bool namesADosDevice(std::string_view path);

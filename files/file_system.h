@@ -38,9 +38,13 @@ inline constexpr std::size_t readLimit = std::size_t{1} << 20;
 std::string readFile(Files& files, std::string_view dosPath);
 
 // readFile for a file that says what the run reads or writes elsewhere (a holiday
-// pack, the files it names): refused unless its owner is the running user or
-// root and no one else may write it or its directory, as the settings file is.
+// pack, the files it names), under the settings file's rule (file_trust.h).
 std::string readOwnFile(Files& files, std::string_view dosPath);
+
+// readOwnFile for a file that must lie in `directory` or beneath it, as the
+// files of a pack lie in its directory: a link on the way that leads out of it
+// is refused.
+std::string readOwnFileBeneath(Files& files, std::string_view dosPath, std::string_view directory);
 
 // Who may write a file once replaceFile has put it: whoever its permissions
 // and the umask let, or its owner alone.

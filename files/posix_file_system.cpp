@@ -1,6 +1,7 @@
 #include "file_system.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,20 +113,32 @@ void replaceInto(PosixFileCalls& files, DirectoryFlushes& flushes, std::string_v
 }
 
 // Made by this run, so that a new log of root's in another user's directory is
-// that user's; otherwise the file as it is.
-Descriptor openForAppend(PosixFileCalls& files, const WalkedPath& path, const struct stat* existing) {
+// that user's, and `made` says so; otherwise the file as it is.
+Descriptor openForAppend(PosixFileCalls& files, const WalkedPath& path, const struct stat* existing, bool& made) {
   constexpr int flags = O_APPEND | O_NOFOLLOW | O_NONBLOCK;
   const int directory = path.directory.get();
   const char* name = path.name.c_str();
+  made = false;
   if (!existing) {
-    Descriptor made(files, files.openAt(directory, name, O_RDWR | O_CREAT | O_EXCL | flags, 0666));
-    if (made.valid()) {
-      if (const int error = giveToDirectoryOwner(files, made.get(), path)) throw path.failure(error);
-      return made;
+    Descriptor fd(files, files.openAt(directory, name, O_RDWR | O_CREAT | O_EXCL | flags, 0666));
+    if (fd.valid()) {
+      made = true;
+      if (const int error = giveToDirectoryOwner(files, fd.get(), path)) throw path.failure(error);
+      return fd;
     }
-    if (errno != EEXIST) return made;
+    if (errno != EEXIST) return fd;
   }
   return openToWrite(files, path, !existing || S_ISREG(existing->st_mode), O_APPEND);
+}
+
+// A write that stopped short at the file size limit fails as a write past it
+// does, not as a full disk.
+int shortWriteError(PosixFileCalls& files, int fd) {
+  struct stat st;
+  rlimit limit;
+  const bool atLimit = getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                       files.fstat(fd, st) == 0 && static_cast<rlim_t>(st.st_size) >= limit.rlim_cur;
+  return atLimit ? EFBIG : ENOSPC;
 }
 
 bool endsInsideALine(PosixFileCalls& files, int fd, const struct stat& st) {
@@ -144,19 +157,40 @@ void takeBack(PosixFileCalls& files, int fd, off_t size, ssize_t written) {
   if (files.fstat(fd, now) == 0 && now.st_size == size + written) files.ftruncate(fd, size);
 }
 
-// One entry's write under the lock; returns the errno of a failure, or 0.
+// A log that another run made, failed to write and took away while this one
+// waited for its lock.
+constexpr int takenAway = -1;
+constexpr int appendAttempts = 3;
+
+// One entry's write under the lock; returns the errno of a failure, takenAway,
+// or 0.
 int appendEntry(PosixFileCalls& files, int fd, std::string_view bytes) {
   struct stat st;
   if (files.fstat(fd, st) != 0) return errno;
   const bool regular = S_ISREG(st.st_mode);
   if (regular && files.lock(fd, F_WRLCK) != 0) return errno;
   if (regular && files.fstat(fd, st) != 0) return errno;
+  if (regular && st.st_nlink == 0) {
+    files.lock(fd, F_UNLCK);
+    return takenAway;
+  }
   const std::string entry = (endsInsideALine(files, fd, st) ? std::string(lineEnd) : "") + std::string(bytes);
   const ssize_t written = files.write(fd, entry.data(), entry.size());
-  const int error = written < 0 ? errno : written < static_cast<ssize_t>(entry.size()) ? ENOSPC : 0;
+  const int error = written < 0 ? errno : written < static_cast<ssize_t>(entry.size()) ? shortWriteError(files, fd) : 0;
   if (error != 0 && written > 0 && regular) takeBack(files, fd, st.st_size, written);
   if (regular) files.lock(fd, F_UNLCK);
   return error;
+}
+
+// A log that this run made and could not write is taken away again, unless
+// another run has written to it meanwhile.
+void removeIfEmpty(PosixFileCalls& files, const WalkedPath& path, int fd) {
+  struct stat open, named;
+  if (files.lock(fd, F_WRLCK) != 0) return;
+  if (files.fstat(fd, open) == 0 && open.st_size == 0 &&
+      files.fstatAt(path.directory.get(), path.name.c_str(), named) == 0 && sameFile(open, named))
+    files.unlinkAt(path.directory.get(), path.name.c_str());
+  files.lock(fd, F_UNLCK);
 }
 
 }  // namespace
@@ -201,22 +235,36 @@ void replaceFiles(Files& neutral, const std::vector<NewContents>& contents) {
   flushes.flush();
 }
 
-void appendFile(Files& neutral, std::string_view dosPath, std::string_view bytes) {
-  PosixFileCalls& files = posixCalls(neutral);
+namespace {
+
+// Returns false where the log was taken away before the entry could be added.
+bool appendOnce(PosixFileCalls& files, std::string_view dosPath, std::string_view bytes) {
   const WalkedPath path = walkWritable(files, dosPath);
   struct stat st;
   const bool exists = files.fstatAt(path.directory.get(), path.name.c_str(), st) == 0;
   if (exists && S_ISLNK(st.st_mode)) throw path.failure(ELOOP);
   if (exists) checkWritableKind(files, path, st);
   if (exists && readOnly(files, path, st)) throw path.failure(EACCES);
-  Descriptor fd = openForAppend(files, path, exists ? &st : nullptr);
+  bool made = false;
+  Descriptor fd = openForAppend(files, path, exists ? &st : nullptr, made);
   if (!fd.valid()) throw writeOpenFailure(path, errno, exists && S_ISFIFO(st.st_mode));
   if (files.fstat(fd.get(), st) != 0) throw path.failure(errno);
   checkWritableKind(files, path, st);
   if (mayHaveAPlantedName(files, path, st)) throw path.failure("has another name that others may have made");
   int error = appendEntry(files, fd.get(), bytes);
+  if (error == takenAway) return false;
+  if (error != 0 && made) removeIfEmpty(files, path, fd.get());
   if (const int closeError = fd.close(); error == 0) error = closeError;
   if (error != 0) throw path.failure(error);
+  return true;
+}
+
+}  // namespace
+
+void appendFile(Files& neutral, std::string_view dosPath, std::string_view bytes) {
+  PosixFileCalls& files = posixCalls(neutral);
+  for (int attempt = 1; !appendOnce(files, dosPath, bytes); ++attempt)
+    if (attempt == appendAttempts) throw fileError(dosPath, ENOENT);
 }
 
 void reportFileSizeLimits() { std::signal(SIGXFSZ, SIG_IGN); }

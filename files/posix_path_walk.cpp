@@ -178,7 +178,7 @@ void WalkedPath::check() const {
   if (!cause.empty()) throw failure(cause);
 }
 
-FileError WalkedPath::failure(int error) const { return failure(std::strerror(error)); }
+FileError WalkedPath::failure(int error) const { return fileError(shown(), error); }
 
 FileError WalkedPath::failure(std::string_view why) const { return fileError(shown(), why); }
 

@@ -34,11 +34,10 @@ std::string settingsFileText(const Settings& settings);
 // throws FileError.
 void writeSettings(Files& files, const Settings& settings);
 
-// The bytes of "JUBLDT.DAT" in the working directory. A file that others than its
-// owner may write, or that sits in a directory others can write and that is not
-// sticky, is refused, since another user could have aimed it. Run as root, takes
-// the user id, group id and groups of the file's owner, once the file is open and
-// before anything else is. Throws FileError.
+// The bytes of "JUBLDT.DAT" in the working directory, under the rule for a file
+// that another user could have aimed the run with (file_trust.h). Run as root,
+// takes the user id, group id and groups of the owner of the regular file, once
+// it is open and before anything else is. Throws FileError.
 std::string readSettingsFile(Files& files);
 
 // "Y" or "y": the ANSI and RIP bulletins begin by clearing the caller's screen.

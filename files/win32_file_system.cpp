@@ -7,6 +7,7 @@
 
 #include "dos_path.h"
 #include "file_system.h"
+#include "shown_text.h"
 #include "win32_files.h"
 #include "win32_handle.h"
 #include "win32_held_path.h"
@@ -58,9 +59,8 @@ DWORD writeAll(Win32FileCalls& files, HANDLE file, std::string_view bytes) {
 // rename after it never names a file short of them.
 DWORD writeAndClose(Win32FileCalls& files, Handle& file, std::string_view bytes) {
   DWORD error = writeAll(files, file.get(), bytes);
-  const bool onDisk = files.getFileType(file.get()) == FILE_TYPE_DISK;
-  if (error == 0 && onDisk && !files.setEndOfFile(file.get())) error = GetLastError();
-  if (error == 0 && onDisk && !files.flushFileBuffers(file.get())) error = GetLastError();
+  if (error == 0 && !files.setEndOfFile(file.get())) error = GetLastError();
+  if (error == 0 && !files.flushFileBuffers(file.get())) error = GetLastError();
   const DWORD closeError = file.close();
   return error != 0 ? error : closeError;
 }
@@ -85,12 +85,22 @@ Existing existingAt(Win32FileCalls& files, std::string_view dosPath, const std::
   return Existing::RegularFile;
 }
 
+constexpr std::string_view deviceCause = "a device, not a file";
+
+// Only a file on a disk is read or written: a pipe or a device, opened by a
+// name that is none of DOS's, is refused before a byte goes either way.
+void checkDiskFile(Win32FileCalls& files, std::string_view dosPath, const Handle& file) {
+  const DWORD type = files.getFileType(file.get());
+  if (type == FILE_TYPE_PIPE) failWithErrno(dosPath, "a FIFO, not a file");
+  if (type != FILE_TYPE_DISK) failWithErrno(dosPath, deviceCause);
+}
+
 // A file with a second name is not written through where another user could
 // have planted that name.
 void refuseOtherNames(Win32FileCalls& files, std::string_view dosPath, const Handle& file, bool othersWriteDirectory,
                       std::string_view refusal) {
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!othersWriteDirectory || files.getFileType(file.get()) != FILE_TYPE_DISK) return;
+  if (!othersWriteDirectory) return;
   if (!files.getFileInformationByHandle(file.get(), &information)) fail(dosPath, GetLastError());
   if (information.nNumberOfLinks > 1) failWithErrno(dosPath, refusal);
 }
@@ -100,6 +110,7 @@ void writeInPlace(Win32FileCalls& files, std::string_view dosPath, const std::ws
   Handle file(files, files.createFile(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL));
   if (!file.valid()) fail(dosPath, GetLastError());
+  checkDiskFile(files, dosPath, file);
   refuseOtherNames(files, dosPath, file, othersWriteDirectory,
                    "a file of more than one name in a directory others can write, not rewritten in place");
   if (const DWORD error = writeAndClose(files, file, bytes)) fail(dosPath, error);
@@ -286,11 +297,28 @@ std::string readFile(Files& neutral, std::string_view dosPath) {
     if (isDirectory(files, path)) failWithErrno(dosPath, EISDIR);
     fail(dosPath, error);
   }
-  if (files.getFileType(file.get()) == FILE_TYPE_PIPE) failWithErrno(dosPath, "a FIFO, not a file");
+  checkDiskFile(files, dosPath, file);
   std::string bytes;
   if (const DWORD error = readAll(files, file.get(), bytes)) fail(dosPath, error);
   if (bytes.size() > readLimit) failWithErrno(dosPath, "larger than 1 MiB, too large to be read");
   return bytes;
+}
+
+// The held paths are free of links, so a file lies beneath the directory
+// where its path begins with the directory's.
+std::string readOwnFileBeneath(Files& neutral, std::string_view dosPath, std::string_view directory) {
+  Win32FileCalls& files = win32Calls(neutral);
+  const HeldPath top(files, directory, widePath(directory));
+  const std::wstring within = top.path().ends_with(L'\\') ? top.path() : top.path() + L'\\';
+  {
+    const HeldPath held(files, dosPath, widePath(dosPath));
+    const std::wstring& path = held.path();
+    const bool beneath =
+        path.size() > within.size() && CompareStringOrdinal(path.data(), static_cast<int>(within.size()), within.data(),
+                                                            static_cast<int>(within.size()), TRUE) == CSTR_EQUAL;
+    if (!beneath) failWithErrno(dosPath, "a symbolic link leads it out of " + shownText(directory));
+  }
+  return readFile(files, dosPath);
 }
 
 void replaceFile(Files& neutral, std::string_view dosPath, std::string_view bytes, Writers) {
@@ -304,7 +332,7 @@ void replaceFile(Files& neutral, std::string_view dosPath, std::string_view byte
     case Existing::RegularFile: return writeBeside(files, dosPath, path, bytes, true, othersWrite);
     case Existing::ReadOnlyFile: failWithErrno(dosPath, EACCES);
     case Existing::Directory: failWithErrno(dosPath, EISDIR);
-    case Existing::Device: return writeInPlace(files, dosPath, path, bytes, othersWrite);
+    case Existing::Device: failWithErrno(dosPath, deviceCause);
   }
 }
 
@@ -314,8 +342,10 @@ void appendFile(Files& neutral, std::string_view dosPath, std::string_view bytes
   const HeldPath held(files, dosPath, widePath(dosPath));
   const std::wstring& path = held.path();
   checkAppendable(files, dosPath, path);
+  if (existingAt(files, dosPath, path) == Existing::Device) failWithErrno(dosPath, deviceCause);
   Handle file(files, openForAppend(files, path));
   if (!file.valid()) fail(dosPath, GetLastError());
+  checkDiskFile(files, dosPath, file);
   refuseOtherNames(files, dosPath, file, held.directoryWritableByOthers(),
                    "a file of more than one name in a directory others can write, not appended to");
   DWORD error = appendEntry(files, file.get(), path, bytes);

@@ -80,6 +80,10 @@ BOOL Win32Files::deviceIoControl(HANDLE file, DWORD code, void* out, DWORD size,
   return DeviceIoControl(file, code, nullptr, 0, out, size, got, nullptr);
 }
 
+DWORD Win32Files::getFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) {
+  return GetFinalPathNameByHandleW(file, buffer, size, FILE_NAME_NORMALIZED);
+}
+
 DWORD Win32Files::getSecurityInfo(HANDLE file, SECURITY_INFORMATION wanted, PSID* owner, PACL* list,
                                   PSECURITY_DESCRIPTOR* descriptor) {
   return GetSecurityInfo(file, SE_FILE_OBJECT, wanted, owner, nullptr, list, nullptr, descriptor);

@@ -36,6 +36,8 @@ class Win32FileCalls : public Files {
   virtual BOOL unlockFileEx(HANDLE file, DWORD low, DWORD high, OVERLAPPED* at) = 0;
   // A control code that takes no input, such as FSCTL_GET_REPARSE_POINT.
   virtual BOOL deviceIoControl(HANDLE file, DWORD code, void* out, DWORD size, DWORD* got) = 0;
+  // The full path of the open file as the system names it, "\\?\" first.
+  virtual DWORD getFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) = 0;
   // Returns the error, as GetSecurityInfo does.
   virtual DWORD getSecurityInfo(HANDLE file, SECURITY_INFORMATION wanted, PSID* owner, PACL* list,
                                 PSECURITY_DESCRIPTOR* descriptor) = 0;
@@ -70,6 +72,7 @@ class Win32Files : public Win32FileCalls {
   BOOL lockFileEx(HANDLE file, DWORD flags, DWORD low, DWORD high, OVERLAPPED* at) override;
   BOOL unlockFileEx(HANDLE file, DWORD low, DWORD high, OVERLAPPED* at) override;
   BOOL deviceIoControl(HANDLE file, DWORD code, void* out, DWORD size, DWORD* got) override;
+  DWORD getFinalPathNameByHandle(HANDLE file, wchar_t* buffer, DWORD size) override;
   DWORD getSecurityInfo(HANDLE file, SECURITY_INFORMATION wanted, PSID* owner, PACL* list,
                         PSECURITY_DESCRIPTOR* descriptor) override;
 

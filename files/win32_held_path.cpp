@@ -3,6 +3,7 @@
 #include <winioctl.h>
 
 #include <cstring>
+#include <optional>
 
 #include "file_error.h"
 #include "win32_access.h"
@@ -134,6 +135,65 @@ std::wstring linkTarget(Win32FileCalls& files, const Handle& link, const std::ws
   return namesStart(full) == 0 ? L"" : full;
 }
 
+// The full path of the open file as the system names it.
+std::wstring finalPath(Win32FileCalls& files, const Handle& file) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = files.getFinalPathNameByHandle(file.get(), path.data(), static_cast<DWORD>(path.size()));
+    if (size == 0) return L"";
+    if (size < path.size()) {
+      path.resize(size);
+      break;
+    }
+    path.resize(size + 1);
+  }
+  if (path.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + path.substr(8);
+  if (path.starts_with(L"\\\\?\\")) return path.substr(4);
+  return path;
+}
+
+bool sameEntry(Win32FileCalls& files, const Handle& a, const Handle& b) {
+  BY_HANDLE_FILE_INFORMATION first{}, second{};
+  return files.getFileInformationByHandle(a.get(), &first) && files.getFileInformationByHandle(b.get(), &second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
+
+std::wstring_view lastName(std::wstring_view path) { return path.substr(path.rfind(L'\\') + 1); }
+
+// "X:\\" for a name at a drive's root, else the directory without its last "\\".
+std::wstring directoryOf(const std::wstring& path) {
+  const size_t slash = path.rfind(L'\\');
+  return path.substr(0, slash + (slash > 0 && path[slash - 1] == L':' ? 1 : 0));
+}
+
+// Where the name in `directory` leads when that is another directory's entry
+// or one of another name: a link that the system does not show as one, as Wine
+// shows a symbolic link to a file. Empty when the name is the file's own.
+std::wstring unshownLinkTarget(Win32FileCalls& files, const Handle& directory, const std::wstring& path) {
+  const Handle followed = openFollowing(files, path);
+  const std::wstring target = followed.valid() ? finalPath(files, followed) : L"";
+  if (target.empty() || namesStart(target) == 0 || target.rfind(L'\\') == std::wstring::npos) return L"";
+  const Handle parent = openFollowing(files, directoryOf(target));
+  const bool itself =
+      CompareStringOrdinal(lastName(target).data(), static_cast<int>(lastName(target).size()), lastName(path).data(),
+                           static_cast<int>(lastName(path).size()), TRUE) == CSTR_EQUAL &&
+      parent.valid() && sameEntry(files, parent, directory);
+  return itself ? L"" : target;
+}
+
+// The target of the link that the entry at `path` is, empty for a reparse
+// point of another kind; nullopt where it is no link.
+std::optional<std::wstring> linkOf(Win32FileCalls& files, const Handle& entry, const Handle& directory,
+                                   const std::wstring& path) {
+  if (!isLink(files, entry, path)) {
+    std::wstring unshown = unshownLinkTarget(files, directory, path);
+    return unshown.empty() ? std::nullopt : std::optional(std::move(unshown));
+  }
+  const std::wstring stored = linkTarget(files, entry, path);
+  return stored.empty() ? unshownLinkTarget(files, directory, path) : stored;
+}
+
 // A name that is not there is for the open after to report.
 void failUnlessMissing(std::string_view dosPath, DWORD error) {
   if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) throw fileError(dosPath, errnoOf(error));
@@ -145,55 +205,63 @@ HeldPath::HeldPath(Win32FileCalls& files, std::string_view dosPath, const std::w
     : path_(fullPath(files, path)) {
   if (path_.empty()) throw fileError(dosPath, errnoOf(GetLastError()));
   int links = 0;
-  directoryWritableByOthers_ = walk(files, dosPath, path_, links);
+  path_ = walk(files, dosPath, path_, links, directoryWritableByOthers_);
 }
 
-// Holds the directories along `full`; returns whether others can write the one
-// that holds its last name.
-bool HeldPath::walk(Win32FileCalls& files, std::string_view dosPath, const std::wstring& full, int& links) {
+// Holds the directories along `full`; returns the path with each link on the
+// way replaced by where it points, and sets whether others can write the
+// directory that holds its last name.
+std::wstring HeldPath::walk(Win32FileCalls& files, std::string_view dosPath, const std::wstring& full, int& links,
+                            bool& othersWrite) {
   const size_t root = namesStart(full);
   if (root == 0) throw fileError(dosPath, "a device, not a file");
-  Handle directory = openFollowing(files, full.substr(0, root));
+  std::wstring resolved = full.substr(0, root);
+  Handle directory = openFollowing(files, resolved);
+  othersWrite = false;
   for (size_t at = root; at < full.size();) {
-    if (!directory.valid()) {
-      failUnlessMissing(dosPath, GetLastError());
-      return false;
-    }
     const size_t separator = full.find(L'\\', at);
     const size_t end = separator == std::wstring::npos ? full.size() : separator;
+    const std::wstring named = resolved + (resolved.ends_with(L'\\') ? L"" : L"\\") + full.substr(at, end - at);
+    if (!directory.valid()) {
+      failUnlessMissing(dosPath, GetLastError());
+      return named + full.substr(end);
+    }
     const bool last = end + 1 >= full.size();
-    const std::wstring prefix = full.substr(0, end);
-    Handle entry = openAsItself(files, prefix, !last);
+    Handle entry = openAsItself(files, named, !last);
     if (!entry.valid()) {
       failUnlessMissing(dosPath, GetLastError());
       held_.push_back(std::move(directory));
-      return false;
+      return named + full.substr(end);
     }
-    const bool link = isLink(files, entry, prefix);
-    if (link) follow(files, dosPath, entry, directory, prefix, links);
+    const std::optional<std::wstring> target = linkOf(files, entry, directory, named);
+    const bool link = target.has_value();
+    resolved = link ? follow(files, dosPath, entry, directory, named, *target, links, othersWrite) : named;
     if (last) {
-      const bool othersWrite = writableByOthers(files, directory.get());
+      if (!link) othersWrite = writableByOthers(files, directory.get());
       held_.push_back(std::move(directory));
-      return othersWrite;
+      return resolved;
     }
     if (link) {
       held_.push_back(std::move(entry));
-      entry = openFollowing(files, prefix);
+      entry = openFollowing(files, resolved);
     }
     held_.push_back(std::move(directory));
     directory = std::move(entry);
     at = end + 1;
   }
-  return false;
+  return resolved;
 }
 
-// A link is judged, and so is every name on the way to what it points to.
-void HeldPath::follow(Win32FileCalls& files, std::string_view dosPath, const Handle& link, const Handle& directory,
-                      const std::wstring& path, int& links) {
+// A link is judged, and so is every name on the way to its target; returns
+// where that leads, or the link's own path for a reparse point of another kind,
+// whose target is empty.
+std::wstring HeldPath::follow(Win32FileCalls& files, std::string_view dosPath, const Handle& link,
+                              const Handle& directory, const std::wstring& path, const std::wstring& target, int& links,
+                              bool& othersWrite) {
   checkLink(files, dosPath, link, directory);
   if (++links > linkLimit) throw fileError(dosPath, "Too many levels of symbolic links");
-  const std::wstring target = linkTarget(files, link, path);
-  if (!target.empty()) walk(files, dosPath, target, links);
+  if (target.empty()) return path;
+  return walk(files, dosPath, target, links, othersWrite);
 }
 
 }  // namespace jubilaire::win32

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bulletin_text_checks.h"
 #include "pack_bulletin.h"
 #include "utf8_cells.h"
 
@@ -10,7 +11,7 @@ namespace jubilaire {
 
 // Aborts unless every glyph has the style's rows, all of one width, and then
 // draws the style's first letters, a space among them, as a pack bulletin
-// (which may refuse them).
+// (which may refuse them) that holds no control byte outside its commands.
 inline void checkReadStyle(const LetterStyle& style) {
   std::string words;
   for (const auto& [letter, rows] : style.glyphs) {
@@ -20,7 +21,7 @@ inline void checkReadStyle(const LetterStyle& style) {
     }
     if (words.size() < 12) words += utf8Text(letter) + (words.empty() ? " " : "");
   }
-  packBulletin({.name = "Fuzz Day", .headline = "", .words = words, .style = &style});
+  checkBulletinText(packBulletin({.name = "Fuzz Day", .headline = "", .words = words, .style = &style}));
 }
 
 }  // namespace jubilaire

@@ -1,9 +1,12 @@
 // Any bytes as a holiday pack: reading it either gives holidays whose dates and
-// bulletins can be asked for, or one PackError; nothing else escapes.
+// bulletins can be asked for, with the pack's words in them as text only, or
+// one PackError; nothing else escapes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "bulletin_text_checks.h"
+#include "countdown.h"
 #include "file_error.h"
 #include "holiday_calendar.h"
 #include "holiday_pack.h"
@@ -23,7 +26,10 @@ void readAndDraw(std::string_view bytes, jubilaire::PackScope scope) {
       for (const int year : {1, 2026, 9999})
         if (calendar.firstDayIn(holiday, year)) holiday.bulletin(year);
     }
+    for (const jubilaire::HolidayEntry& holiday : packs.holidays)
+      if (holiday.on) jubilaire::checkBulletinText(holiday.bulletin(2026).lines);
     calendar.findHoliday("12-31-9999");
+    jubilaire::checkPlainLine(jubilaire::countdownLine(calendar, "12-31-2026"));
   } catch (const jubilaire::PackError&) {
   }
 }

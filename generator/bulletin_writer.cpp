@@ -6,6 +6,7 @@
 
 #include "file_system.h"
 #include "format_files.h"
+#include "rip_commands.h"
 
 namespace jubilaire {
 
@@ -18,7 +19,7 @@ std::string noHolidayAnsiLine(const Clock& clock) { return "\033[0;36m" + noHoli
 
 // Solid line style, cyan, stroke font 2 at size 6, drawn from (1, 79).
 std::string noHolidayRipLine(const Clock& clock) {
-  return "!|=00000001|c03|Y02000600|@0127" + noHolidayAsciiLine(clock) + "|#|#|#";
+  return "!|=00000001|c03|Y02000600" + ripTextCommand(1, 79, noHolidayAsciiLine(clock)) + "|#|#|#";
 }
 
 // The first line, unless empty, and the lines, each ended by CR LF.
@@ -34,7 +35,10 @@ HolidayBulletin withCountdown(const Clock& clock, std::string_view countdown) {
   const std::string text(countdown);
   const std::string rip = noHolidayRipLine(clock);
   const std::vector<std::string> ansi{noHolidayAnsiLine(clock), text};
-  return {{noHolidayAsciiLine(clock), text}, ansi, {rip.substr(0, rip.size() - 6), "!|@0131" + text + "|#|#|#"}, ansi};
+  return {{noHolidayAsciiLine(clock), text},
+          ansi,
+          {rip.substr(0, rip.size() - 6), "!" + ripTextCommand(1, 109, text) + "|#|#|#"},
+          ansi};
 }
 
 // The format's new file, the drawn one or the lines, each format that is made.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "cause_line.h"
 #include "file_system.h"
 
 namespace jubilaire {
@@ -132,7 +133,7 @@ int ErrorLog::handleFailure(FailureKind errorKind, std::string_view pack) {
   try {
     appendFile(files_, errorLogName, entryText(error, clock_));
   } catch (const FileError& e) {
-    diagnostics_ << "JUBL: the failure could not be logged: " << e.what() << '\n';
+    writeCause(diagnostics_, "JUBL", std::string("the failure could not be logged: ") + e.what());
     status = 3;
   }
   console_.setColor(7, 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bulletin_writer.h"
+#include "cause_line.h"
 #include "countdown.h"
 #include "cp437.h"
 #include "error_log.h"
@@ -53,7 +54,7 @@ void generate(Console& console, Files& files, const Clock& clock, std::ostream& 
   // A bad pack stops the run before the start-up box, as bad settings do.
   const HolidayPacks packs = loadHolidayPacks(files, holidayFiles, PackScope::Region, region);
   if (const std::string doubt = regionDoubt(packs, region.empty() ? packs.region : region); !doubt.empty())
-    diagnostics << "JUBL: " << doubt << '\n';
+    writeCause(diagnostics, "JUBL", doubt);
   const HolidayCalendar calendar(calendarKind, packs.holidays, region.empty() ? packs.region : region);
   console.clear();
   showStartupScreen(console);
@@ -78,14 +79,14 @@ int runGenerator(Console& console, Files& files, const Clock& clock, std::ostrea
     generate(console, files, clock, diagnostics, calendar, holidayFiles, region);
     return 0;
   } catch (const RunFailure& failure) {
-    diagnostics << "JUBL: " << failure.what() << '\n';
+    writeCause(diagnostics, "JUBL", failure.what());
     return errorLog.handleFailure(failure.errorKind);
   } catch (const FileError& failure) {
-    diagnostics << "JUBL: " << failure.what() << '\n';
+    writeCause(diagnostics, "JUBL", failure.what());
     return errorLog.handleFailure(FailureKind::RunTime);
   } catch (const PackError& failure) {
     // From loading the packs, or from a pack holiday's art, drawn on its day only.
-    diagnostics << "JUBL: " << failure.what() << '\n';
+    writeCause(diagnostics, "JUBL", failure.what());
     return errorLog.handleFailure(FailureKind::RunTime, failure.file);
   }
 }

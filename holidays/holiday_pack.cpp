@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,10 +14,12 @@
 #include "bulletin_formats.h"
 #include "colors.h"
 #include "figlet_font.h"
+#include "file_error.h"
 #include "file_system.h"
 #include "nearest_name.h"
 #include "pack_bulletin.h"
 #include "pack_fields.h"
+#include "pack_files.h"
 #include "pack_text.h"
 #include "regions.h"
 #include "thedraw_font.h"
@@ -165,12 +168,23 @@ class PackReader {
     return node ? regionCode(*node, "board", "region") : "";
   }
 
-  std::string fileBytes(const toml::node& at, std::string_view entry, const std::string& name) const {
-    try {
-      return readPackFile_(besidePack(fileName_, name));
-    } catch (const std::runtime_error& error) {
-      fields_.fail(at, entry, error.what());
+  // A file of the pack's own; a font by its bare name may be the system's.
+  std::string fileBytes(const toml::node& at, std::string_view entry, const std::string& name,
+                        bool font = false) const {
+    if (const std::string fault = packFileNameFault(name); !fault.empty()) fields_.fail(at, entry, fault);
+    const std::vector<std::string> paths = packFilePaths(fileName_, name, font);
+    std::string missing;
+    for (const std::string& path : paths) {
+      try {
+        return readPackFile_(path);
+      } catch (const FileError& error) {
+        if (error.error != ENOENT) fields_.fail(at, entry, error.what());
+        if (missing.empty()) missing = error.what();
+      } catch (const std::runtime_error& error) {
+        fields_.fail(at, entry, error.what());
+      }
     }
+    fields_.fail(at, entry, font ? missingFontCause(name) : missing);
   }
 
   DateRule dateRule(const toml::table& table, std::string_view entry) const {
@@ -186,7 +200,7 @@ class PackReader {
                            std::shared_ptr<const LetterStyle>& font) const {
     if (const toml::node* file = table.get("font")) {
       const std::string name = fields_.requiredText(table, "font", entry, false);
-      const std::string bytes = fileBytes(*file, entry, name);
+      const std::string bytes = fileBytes(*file, entry, name, true);
       const int index = fields_.integer(table, "font-index", entry, 0, 255).value_or(0);
       try {
         font =
@@ -382,12 +396,14 @@ HolidayPacks readHolidayPack(std::string_view text, std::string_view fileName, c
 
 HolidayPacks loadHolidayPacks(Files& files, const std::vector<std::string>& paths, PackScope scope,
                               std::string_view region) {
-  const PackFileReader readPackFile = [&files](std::string_view path) { return readOwnFile(files, path); };
   HolidayPacks all;
   std::set<std::string_view> read;
   for (const std::string& path : paths) {
     // A pack given again adds nothing: every key of it is taken already.
     if (!read.insert(path).second) continue;
+    const PackFileReader readPackFile = [&files, &path](std::string_view file) {
+      return readOwnFileBeneath(files, file, packFileDirectory(path, file));
+    };
     std::string text;
     try {
       text = readOwnFile(files, path);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "colors.h"
+#include "countdown.h"
 #include "holiday_pack.h"
 #include "nearest_name.h"
 #include "pack_text.h"
@@ -16,6 +17,28 @@ namespace jubilaire {
 namespace {
 
 constexpr size_t mostTextLines = 4;
+constexpr std::string_view anniversaryOf = "Anniversary of ";
+
+// The longest text a field may hold, in characters, so that every line it
+// reaches fits 79 columns: a holiday's name follows "366 days until " in the
+// countdown, and the board's name follows "Anniversary of " there. Art and the
+// address line have finer checks of their own.
+struct TextLimit {
+  std::string_view entry;  // how the entry's name begins
+  std::string_view key;
+  size_t longest;
+};
+constexpr TextLimit textLimits[] = {
+    {"holiday", "name", longestCountdownName}, {"holiday", "headline", widestTextLine},
+    {"holiday", "words", widestTextLine},      {"board", "name", longestCountdownName - anniversaryOf.size()},
+    {"board", "headline", widestTextLine},     {"board", "words", widestTextLine},
+};
+
+std::optional<size_t> longestText(std::string_view entry, std::string_view key) {
+  for (const TextLimit& limit : textLimits)
+    if (entry.starts_with(limit.entry) && key == limit.key) return limit.longest;
+  return std::nullopt;
+}
 
 // The text's line of that number, counted from 1.
 std::string_view lineOf(std::string_view text, int number) {
@@ -84,6 +107,12 @@ std::optional<std::string> PackFields::text(const toml::table& table, std::strin
   if (!node) return std::nullopt;
   const std::optional<std::string> value = node->value_exact<std::string>();
   if (!value) fail(*node, entry, "'" + std::string(key) + "' must be a text in quotes");
+  if (const std::string control = controlCharacterIn(*value); !control.empty())
+    fail(*node, entry, "'" + std::string(key) + "' holds the control character " + control + "; it must be text alone");
+  if (const std::optional<size_t> longest = longestText(entry, key); longest && cellCount(*value) > *longest)
+    fail(*node, entry,
+         "'" + std::string(key) + "' is " + std::to_string(cellCount(*value)) + " characters long; at most " +
+             std::to_string(*longest) + " fit");
   if (shown && !showsInCp437(*value))
     fail(*node, entry, "'" + *value + "' has a character that code page 437 cannot show");
   return value;
@@ -142,6 +171,8 @@ std::vector<int> PackFields::colours(const toml::table& table, std::string_view 
 std::string PackFields::textLine(const toml::node& node, std::string_view entry) const {
   const std::optional<std::string> line = node.value_exact<std::string>();
   if (!line) fail(node, entry, "'text' must be a text or a list of up to four texts");
+  if (const std::string control = controlCharacterIn(*line); !control.empty())
+    fail(node, entry, "'text' holds the control character " + control + "; it must be text alone");
   if (!showsInCp437(*line)) fail(node, entry, "'" + *line + "' has a character that code page 437 cannot show");
   checkWidth(node, entry, "text", *line);
   return *line;

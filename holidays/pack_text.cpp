@@ -1,6 +1,8 @@
 #include "pack_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +19,19 @@ constexpr std::pair<std::string_view, std::string_view> accentedCapitals[] = {
     {"ë", "Ë"}, {"î", "Î"}, {"ï", "Ï"}, {"ô", "Ô"}, {"ù", "Ù"}, {"û", "Û"}};
 
 }  // namespace
+
+std::string controlCharacterIn(std::string_view utf8) {
+  for (size_t at = 0; at < utf8.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    const bool c1 = byte == 0xC2 && at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) < 0xA0;
+    if (byte >= 0x20 && byte != 0x7F && !c1) continue;
+    const unsigned code = c1 ? static_cast<unsigned char>(utf8[at + 1]) & 0xFF : byte;
+    char shown[sizeof "U+0000"];
+    std::snprintf(shown, sizeof shown, "U+%04X", code);
+    return shown;
+  }
+  return "";
+}
 
 bool showsInCp437(std::string_view utf8) {
   try {
@@ -46,13 +61,6 @@ std::optional<int> colourNamed(std::string_view name) {
   const auto found = std::ranges::find(colourNames, name);
   if (found == colourNames.end()) return std::nullopt;
   return static_cast<int>(found - colourNames.begin());
-}
-
-std::string besidePack(std::string_view packPath, std::string_view name) {
-  const bool absolute = name.starts_with('/') || name.starts_with('\\') || (name.size() > 1 && name[1] == ':');
-  const size_t slash = packPath.find_last_of("/\\");
-  if (absolute || slash == std::string_view::npos) return std::string(name);
-  return std::string(packPath.substr(0, slash + 1)) + std::string(name);
 }
 
 }  // namespace jubilaire

@@ -5,6 +5,7 @@
 
 #include "ansi_interpreter.h"
 #include "bulletin_writer.h"
+#include "cause_line.h"
 #include "clock.h"
 #include "command_line.h"
 #include "countdown.h"
@@ -23,6 +24,7 @@ namespace jubilaire {
 
 namespace {
 
+constexpr std::string_view program = "jubl-preview";
 constexpr int wrongArgument = 2;
 constexpr int failed = 1;
 
@@ -32,7 +34,7 @@ PreviewHolidays previewHolidays(const PreviewCommand& command, std::ostream& err
   HolidayPacks packs = loadHolidayPacks(systemFiles(), command.holidayFiles,
                                         check ? PackScope::Every : PackScope::Region, command.region);
   const std::string region = check ? "" : command.region.empty() ? packs.region : command.region;
-  if (const std::string doubt = regionDoubt(packs, region); !doubt.empty()) err << "jubl-preview: " << doubt << "\n";
+  if (const std::string doubt = regionDoubt(packs, region); !doubt.empty()) writeCause(err, program, doubt);
   return PreviewHolidays{HolidayCalendar(command.calendar, packs.holidays, region), packs.countdown,
                          std::move(packs.holidays)};
 }
@@ -55,19 +57,19 @@ std::string inDirectory(std::string_view directory, std::string_view name) {
 
 void warnOutsideTable(int year, Calendar calendar, std::ostream& err) {
   if (calendar == Calendar::Rules || (year >= firstMovableYear() && year <= lastMovableYear())) return;
-  err << "jubl-preview: the movable holidays are known for " << firstMovableYear() << " to " << lastMovableYear()
-      << " only; " << year << " has the fixed-date holidays only; use --calendar=rules for the movable holidays "
-      << "by their rules\n";
+  writeCause(err, program,
+             "the movable holidays are known for " + std::to_string(firstMovableYear()) + " to " +
+                 std::to_string(lastMovableYear()) + " only; " + std::to_string(year) +
+                 " has the fixed-date holidays only; use --calendar=rules for the movable holidays by their rules");
 }
 
 // The date's year after checking it; nullopt after a message when there is none.
 std::optional<int> checkedYear(const std::string& date, Calendar calendar, std::ostream& err) {
   const auto year = yearOfDate(date);
   if (!year) {
-    err << "jubl-preview: "
-        << (hasDateForm(date) ? date + " is a day the calendar does not have"
-                              : "'" + date + "' is not a date of the form MM-DD-YYYY")
-        << "\n";
+    writeCause(err, program,
+               hasDateForm(date) ? date + " is a day the calendar does not have"
+                                 : "'" + date + "' is not a date of the form MM-DD-YYYY");
     return std::nullopt;
   }
   warnOutsideTable(*year, calendar, err);
@@ -96,7 +98,7 @@ int showCommand(const PreviewCommand& command, const PreviewHolidays& holidays, 
   try {
     return checkedOutput("jubl-preview", showOnTerminal(bulletinBytes(command, holidays)), err, 0);
   } catch (const TerminalTooSmall&) {
-    err << "jubl-preview: --show needs a terminal of at least 80 columns and 25 rows\n";
+    writeCause(err, program, "--show needs a terminal of at least 80 columns and 25 rows");
     return failed;
   }
 }
@@ -106,7 +108,7 @@ int showCommand(const PreviewCommand& command, const PreviewHolidays& holidays, 
 int pictureCommand(const PreviewCommand& command, const PreviewHolidays& holidays, std::ostream& out,
                    std::ostream& err) {
   if (!buildHasPictures) {
-    err << "jubl-preview: this build has no pictures\n";
+    writeCause(err, program, "this build has no pictures");
     return wrongArgument;
   }
   if (!checkedYear(command.date, command.calendar, err)) return wrongArgument;
@@ -115,7 +117,7 @@ int pictureCommand(const PreviewCommand& command, const PreviewHolidays& holiday
   try {
     replaceFile(systemFiles(), command.picture, screenPicture(console.screen()));
   } catch (const PictureError& error) {
-    err << "jubl-preview: " << command.picture << ": " << error.what() << "\n";
+    writeCause(err, program, command.picture + ": " + error.what());
     return failed;
   }
   out << command.date << ": " << holidayName(holidays.calendar.findHoliday(command.date)) << "\n";
@@ -194,10 +196,10 @@ int runPreview(const std::vector<std::string>& arguments, std::ostream& out, std
   try {
     status = runCommand(*command, clock, out, err);
   } catch (const FileError& error) {
-    err << "jubl-preview: " << error.what() << "\n";
+    writeCause(err, program, error.what());
     status = failed;
   } catch (const PackError& error) {
-    err << "jubl-preview: " << error.what() << "\n";
+    writeCause(err, program, error.what());
     status = failed;
   }
   return checkedOutput("jubl-preview", out, err, status);

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A level=(
-  [text]=0 [product]=0 [cli]=0 [files]=0
-  [lettering]=1 [console]=1 [calendar]=1
+  [text]=0 [product]=0
+  [cli]=1 [files]=1 [lettering]=1 [console]=1 [calendar]=1
   [bulletins]=2
   [holidays]=3
   [generator]=4 [config]=4

@@ -239,6 +239,55 @@ check_links() {
   fi
 }
 
+# bulletin_link_case LABEL SETUP OUTCOME: as link_case, for a bulletin BBS\FL.ANS
+# that is a link to ELSEWHERE/T.ANS. The link itself is never renamed, removed
+# or written through: "followed" replaces T.ANS in its own directory, "refused"
+# leaves it as it was; either way FL.ANS stays the link and nothing else is left.
+bulletin_link_case() {
+  local label=$1 setup=$2 outcome=$3 dir=$scratch/case/win
+  new_case
+  (cd "$dir" && mkdir BBS ELSEWHERE && printf 'old\r\n' > ELSEWHERE/T.ANS && sh -c "$setup" &&
+    printf 'BBS\\FL.ANS\r\n\r\n\r\nN\r\n' > JUBLDT.DAT)
+  run_jubl win '2020-07-01 10:00:00'
+  cases=$((cases + 1))
+  [ -L "$dir/BBS/FL.ANS" ] || fail "JUBL.EXE $label: BBS\\FL.ANS is no longer the link"
+  [ "$(ls -A "$dir/BBS")" = FL.ANS ] || fail "JUBL.EXE $label: BBS holds $(ls -A "$dir/BBS" | tr '\n' ' ')"
+  [ "$(ls -A "$dir/ELSEWHERE")" = T.ANS ] || fail "JUBL.EXE $label: ELSEWHERE holds $(ls -A "$dir/ELSEWHERE" | tr '\n' ' ')"
+  case $outcome,$(cat "$dir/.status") in
+    followed,0) [ "$(cat "$dir/ELSEWHERE/T.ANS")" != $'old\r' ] || fail "JUBL.EXE $label: T.ANS not replaced" ;;
+    refused,1)
+      [ "$(cat "$dir/ELSEWHERE/T.ANS")" = $'old\r' ] || fail "JUBL.EXE $label: T.ANS changed"
+      grep -q 'not followed' "$dir/.stderr" || fail "JUBL.EXE $label: no cause on standard error"
+      ;;
+    *) fail "JUBL.EXE $label: exit status $(cat "$dir/.status"), not $outcome" ;;
+  esac
+}
+
+# refused_path_case LABEL PATH CAUSE: JUBL.EXE with PATH (printf's escapes) as
+# its ANSI bulletin is an Error 1 with CAUSE, and makes no file in BBS.
+refused_path_case() {
+  local label=$1 path=$2 cause=$3 dir=$scratch/case/win
+  new_case
+  (cd "$dir" && mkdir BBS && printf "$path"'\r\n\r\n\r\nN\r\n' > JUBLDT.DAT)
+  run_jubl win '2020-07-01 10:00:00'
+  cases=$((cases + 1))
+  [ "$(cat "$dir/.status")" = 1 ] || fail "JUBL.EXE $label: exit status $(cat "$dir/.status"), not 1"
+  grep -qF "$cause" "$dir/.stderr" || fail "JUBL.EXE $label: standard error is '$(cat "$dir/.stderr")'"
+  [ -z "$(ls -A "$dir/BBS")" ] || fail "JUBL.EXE $label: made $(ls -A "$dir/BBS")"
+}
+
+check_bulletin_links_and_devices() {
+  bulletin_link_case "with a bulletin that is a link of its user in a private directory" \
+    'ln -s ../ELSEWHERE/T.ANS BBS/FL.ANS' followed
+  bulletin_link_case "with a bulletin that is a link in a directory others can write" \
+    'ln -s ../ELSEWHERE/T.ANS BBS/FL.ANS && chmod 777 BBS' refused
+  refused_path_case "with a character device as a bulletin" 'Z:\\dev\\zero' 'a device, not a file'
+  local device
+  for device in 'COM\271' 'COM\262' 'COM\263' 'LPT\271' 'LPT\262' 'LPT\263'; do
+    refused_path_case "with the device name $device" "BBS\\\\$device.ANS" 'a DOS device name, not a file'
+  done
+}
+
 # jublcfg_case LABEL KEYS [SETUP]: JUBLCFG.EXE and JUBLCFG with the same key script.
 jublcfg_case() {
   local label=$1 keys=$2 setup=${3:-true} side
@@ -432,6 +481,8 @@ step "JUBL.EXE against JUBL"
 check_jubl
 step "JUBL.EXE and links"
 check_links
+step "JUBL.EXE with bulletins that are links or devices"
+check_bulletin_links_and_devices
 step "JUBLCFG.EXE against JUBLCFG"
 check_jublcfg
 step "the programs on Wine's console against the Linux ones on a terminal"

@@ -352,7 +352,9 @@ TEST(PackBulletin, ColourFontBlankCellsShowTheirOwnAttributes) {
     const AnsiScreen::Cell shown = screen.cell(1, column);
     EXPECT_EQ(shown.character, want.character) << column;
     EXPECT_EQ(shown.background, want.background) << column;
-    if (shown.character != " ") EXPECT_EQ(shown.foreground, want.colour) << column;
+    if (shown.character != " ") {
+      EXPECT_EQ(shown.foreground, want.colour) << column;
+    }
   }
 }
 

@@ -49,6 +49,17 @@ TEST(WriteNoHolidayBulletins, WritesTheDateInEachFormat) {
   }
 }
 
+// A pack holiday's name reaches the countdown: in RIP as text, not commands.
+TEST(WriteNoHolidayBulletins, TheCountdownIsRipTextWhateverTheNameHolds) {
+  const FixedClock clock("03-14-2007", "12:00:00");
+  ScratchFiles scratch;
+  writeNoHolidayBulletins(scratch.files(), allThree("N"), clock, "3 days until A|*B\\C!");
+  EXPECT_EQ(contentsOf(scratch / "Day.Asc"), "There is no holiday for today, 03-14-2007.\r\n3 days until A|*B\\C!\r\n");
+  EXPECT_EQ(contentsOf(scratch / "Day.Rip"),
+            "!|=00000001|c03|Y02000600|@0127There is no holiday for today, 03-14-2007.\r\n"
+            "!|@01313 days until A\\|*B\\\\C\\!|#|#|#\r\n");
+}
+
 TEST(WriteHolidayBulletins, WritesEachConfiguredFormatWithItsFirstLine) {
   ScratchFiles scratch;
   writeHolidayBulletins(scratch.files(), fixture, allThree("Y"));

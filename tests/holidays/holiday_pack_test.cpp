@@ -153,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "packs/p.toml:4:8: holiday 'good-day': date 'easter + -400': '+-400' is not an offset of 0 to 366 days "
                 "such as + 1 or - 2"},
         BadPack{"HeadlineTooWide", goodDay + "headline = \"" + std::string(80, 'x') + "\"\n",
-                "packs/p.toml:5:12: holiday 'good-day': the headline '" + std::string(80, 'x') +
-                    "' is 80 columns wide; 79 fit"},
+                "packs/p.toml:5:12: holiday 'good-day': 'headline' is 80 characters long; at most 79 fit"},
         BadPack{"SecondTextLineTooWide", goodDay + "text = [\"a\", \"" + std::string(80, 'x') + "\"]\n",
                 "packs/p.toml:5:14: holiday 'good-day': the text '" + std::string(80, 'x') +
                     "' is 80 columns wide; 79 fit"},
@@ -175,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPack{"BoardHeadlineTooWide",
                 "[board]\nname = \"G\"\nanniversary = \"03-14\"\nlocation = \"H\"\nheadline = \"" +
                     std::string(80, 'x') + "\"\n",
-                "packs/p.toml:5:12: board: the headline '" + std::string(80, 'x') + "' is 80 columns wide; 79 fit"},
+                "packs/p.toml:5:12: board: 'headline' is 80 characters long; at most 79 fit"},
         BadPack{"FaultAfterAByteOrderMark", "\xEF\xBB\xBF[bord]\n",
                 "packs/p.toml:1:2: the pack: unknown key 'bord' (did you mean 'board'?)"},
         BadPack{"OnNotABoolean", goodDay + "on = \"yes\"\n",

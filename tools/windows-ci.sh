@@ -2,18 +2,13 @@
 # Windows CI: cross-builds JUBL.EXE, JUBLCFG.EXE and JUBL-PREVIEW.EXE with MinGW-w64
 # (the mingw preset), runs the unit tests under Wine, compares what the Windows
 # programs write with what the Linux build writes on the same days, byte for byte,
-# and builds and checks the release archive. Installs its Debian packages when root.
+# and builds and checks the release archive. Installs the Debian packages it needs
+# when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-  wine wine64 faketime libfaketime zip unzip mandoc libtomlplusplus-dev)
-if [ "$(id -u)" = 0 ] && ! dpkg -s "${packages[@]}" > /dev/null 2>&1; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${packages[@]}"
-fi
+tools/install-packages.sh building tests windows
 
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)

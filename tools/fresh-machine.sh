@@ -68,13 +68,19 @@ git -C "$top" bundle create "$scratch/jubilaire.bundle" HEAD 2> /dev/null
 start=$SECONDS
 for release in "${releases[@]}"; do
   (make_root "$release" && exec unshare --mount --pid --fork --kill-child --propagation private \
-    "$top/tools/fresh-root.sh" "$cache/$release.tar" "$scratch/$release" "$scratch/jubilaire.bundle") &
+    "$top/tools/fresh-root.sh" "$cache/$release.tar" "$scratch/$release" "$scratch/jubilaire.bundle") < /dev/null &
   runs+=($!)
 done
+# name_of CODENAME: "Debian 12 (bookworm)", from the cached root.
+name_of() {
+  tar -xOf "$cache/$1.tar" ./usr/lib/os-release 2> /dev/null | sed -n 's/^VERSION="\(.*\)"$/Debian \1/p' | grep . ||
+    echo "$1"
+}
+
 passed=()
 failed=()
 for i in "${!releases[@]}"; do
-  if wait "${runs[$i]}"; then passed+=("${releases[$i]}"); else failed+=("${releases[$i]}"); fi
+  if wait "${runs[$i]}"; then passed+=("$(name_of "${releases[$i]}")"); else failed+=("$(name_of "${releases[$i]}")"); fi
 done
 runs=()
 
@@ -83,5 +89,6 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fresh-machine: FAILED on ${failed[*]}; passed on ${passed[*]:-none} $took"
   exit 1
 fi
-echo "fresh-machine: passed on ${passed[*]}: tools/demo.sh and tools/test.sh as a user with sudo," \
-  "tools/demo.sh as a user without (the apt-get line on the pristine root, a pass after) $took"
+printf -v on '%s, ' "${passed[@]}"
+echo "fresh-machine: passed on ${on%, }: tools/demo.sh and tools/test.sh as a user with sudo;" \
+  "tools/demo.sh as a user without, the apt-get line on the pristine root and a pass after $took"

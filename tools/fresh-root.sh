@@ -30,11 +30,18 @@ mount_at() {
   mount "$@" "$where"
   mounted=("$where" "${mounted[@]}")
 }
-# Everything else in the namespace first, then the mounts, newest first.
+others_running() {
+  local process
+  for process in "$root"/proc/[0-9]*; do [ "${process##*/}" = 1 ] || return 0; done
+  return 1
+}
+# Everything else in the namespace first, gone for at most ten seconds, then the
+# mounts, newest first.
 cleanup() {
-  local status=$? where
+  local status=$? where deadline=$((SECONDS + 10))
   kill -KILL -1 2> /dev/null || true
-  for where in "${mounted[@]}"; do umount "$where" || umount -l "$where"; done
+  while others_running && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+  for where in "${mounted[@]}"; do umount "$where" 2> /dev/null || umount -l "$where"; done
   exit "$status"
 }
 trap cleanup EXIT

@@ -7,7 +7,9 @@ constexpr std::string_view resetString = "\033[0m\033[0 q\033[?25h";
 constexpr std::string_view leaveAlternateScreen = "\033[?1049l";
 constexpr std::string_view cancelSequence = "\x18";
 
-std::string freshLineBelow(int rows) { return rows > 0 ? "\033[" + std::to_string(rows) + ";1H\r\n" : "\r\n"; }
+// The rows below the form still hold its background: they are erased in the
+// terminal's own colours, so that the shell's next line is in them too.
+std::string freshLineBelow(int rows) { return rows > 0 ? "\033[" + std::to_string(rows) + ";1H\r\n\033[J" : "\r\n"; }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "standard_descriptors.h"
+#include "win32_console_streams.h"
 
 namespace jubilaire {
 
@@ -23,6 +24,7 @@ bool openStandardDescriptors() {
       _close(null);
     }
   }
+  writeTextToConsolesAsUnicode();
   return outputOpen;
 }
 

@@ -6,6 +6,7 @@
 # .ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-packages.sh building pictures package
 cmake --workflow --preset package
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-package/CPackConfig.cmake)
 deb=build-package/jubilaire_${version}_$(dpkg --print-architecture).deb

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds Jubilaire and shows it at work in a scratch directory: a real JUBL run with
-# the holidays' rules, and the ASCII bulletin it wrote for today.
+# the holidays' rules, and the ASCII bulletin it wrote for today. Installs the
+# Debian packages the build needs when they are missing, as tools/test.sh does.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+# With pictures too, so that the build is configured as tools/test.sh's will be.
+"$top/tools/install-packages.sh" building pictures
+cd "$top"
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 bin="$top/build"

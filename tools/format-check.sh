@@ -3,6 +3,7 @@
 # as clang-format would write them; the untouched code is left as it stands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-packages.sh format
 base=${1:-HEAD~1}
 if ! git rev-parse --verify --quiet "$base^{commit}" >/dev/null; then
   echo "format-check: no commit $base to compare with; nothing checked"

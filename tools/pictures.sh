@@ -12,8 +12,9 @@ preview=${1:-$top/build/preview/jubl-preview}
 dir=${2:-$top/docs/pictures}
 year=2020
 
-# "Season's Greetings" -> seasons-greetings, "Nyårsdagen" -> nyarsdagen
-file_name() { iconv -f UTF-8 -t ASCII//TRANSLIT <<<"$1" | tr '[:upper:]' '[:lower:]' | tr -d "'" | tr -c 'a-z0-9\n' '-' | tr -s -; }
+# "Season's Greetings" -> seasons-greetings, "Nyårsdagen" -> nyarsdagen, whatever
+# the caller's locale: iconv spells out letters only in a UTF-8 one.
+file_name() { LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT <<<"$1" | tr '[:upper:]' '[:lower:]' | tr -d "'" | tr -c 'a-z0-9\n' '-' | tr -s -; }
 
 mkdir -p "$dir"
 rm -f "$dir"/*.png

@@ -6,6 +6,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
 cd "$top"
+tools/install-packages.sh building fuzzers
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 

@@ -3,7 +3,8 @@
 # as an unprivileged user, so that nothing passes only because CI is root: a copy
 # of the source tree in a scratch directory of that user's, built and tested there
 # by runuser, with a TMPDIR of its own: whatever a test leaves behind there fails
-# the run. Run as root.
+# the run. The test that only root can run (label root) is left out: tools/test.sh
+# ran it as root. Run as root.
 # Usage: tools/tests-as-user.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,8 +24,11 @@ fi
 chown -R "$user": "$scratch"
 
 failed=0
-runuser -u "$user" -- env -C "$scratch/source" HOME="$scratch/home" TMPDIR="$scratch/tmp" CI=true \
-  cmake --workflow --preset default || failed=1
+as_user() {
+  runuser -u "$user" -- env -C "$scratch/source" HOME="$scratch/home" TMPDIR="$scratch/tmp" CI=true "$@"
+}
+as_user cmake --preset default && as_user cmake --build --preset default &&
+  as_user ctest --preset default --label-exclude '^root$' || failed=1
 left=$(find "$scratch/tmp" -mindepth 1)
 if [ -n "$left" ]; then
   echo "tests-as-user: the tests left behind:"

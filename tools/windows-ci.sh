@@ -2,18 +2,13 @@
 # Windows CI: cross-builds JUBL.EXE, JUBLCFG.EXE and JUBL-PREVIEW.EXE with MinGW-w64
 # (the mingw preset), runs the unit tests under Wine, compares what the Windows
 # programs write with what the Linux build writes on the same days, byte for byte,
-# and builds and checks the release archive. Installs its Debian packages when root.
+# and builds and checks the release archive. Installs the Debian packages it needs
+# when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-  wine wine64 faketime libfaketime zip unzip mandoc libtomlplusplus-dev)
-if [ "$(id -u)" = 0 ] && ! dpkg -s "${packages[@]}" > /dev/null 2>&1; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${packages[@]}"
-fi
+tools/install-packages.sh building tests windows
 
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -402,6 +397,17 @@ check_consoles() {
   console_case "JUBLCFG.EXE and Ctrl-C" true Configuration "a C-c" -- "$linux_jublcfg" "$windows_jublcfg"
   console_case "JUBL-PREVIEW.EXE --show" true happy "Enter" -- "$linux_preview" "$windows_preview" --show 07-01-2020
   console_case "JUBL.EXE" "$settings" Finished "" faketime "2020-07-01 10:00:00" -- "$linux_jubl" "$windows_jubl"
+  # Text that is not ASCII, from a pack's UTF-8, shows on the console as written:
+  # a year's holidays, a pack's check, and a cause on standard error.
+  local quebec="cp $(printf %q "$root/packs/quebec.toml") QUEBEC.TOML"
+  local bad="printf '[[holiday]]\\nkey = \"fete\"\\nname = \"Fête\"\\ndate = \"deuxième lundi de juin\"\\n' > BAD.TOML"
+  local stderr_on_console=(sh -c 'exec "$@" 2>&1' sh)
+  console_case "JUBL-PREVIEW.EXE --list with Quebec's pack" "$quebec" "Fête nationale du Québec" "" -- \
+    "$linux_preview" "$windows_preview" --holidays=QUEBEC.TOML --list 2027
+  console_case "JUBL-PREVIEW.EXE --check of Quebec's pack" "$quebec" "Québec" "" -- \
+    "$linux_preview" "$windows_preview" --check QUEBEC.TOML
+  console_case "JUBL-PREVIEW.EXE --check with a cause" "$bad" "deuxième" "" "${stderr_on_console[@]}" -- \
+    "$linux_preview" "$windows_preview" --check BAD.TOML
 }
 
 # The archive unpacks, as its texts say, into C:\BBS as C:\BBS\JUBL: the
@@ -438,20 +444,27 @@ check_archive() {
 # documented_command FILE: the command that FILE's Task Scheduler line runs.
 documented_command() { tr -d '\r' < "$1" | sed -n 's/.*\/TR "cmd \/c \(.*\)"$/\1/p'; }
 
+# getting_started FILE: the commands of FILE's "Getting started", one a line.
+getting_started() { tr -d '\r' < "$1" | sed -n '/^Getting started/,/^Both programs/s/^       \([^ ].*\)$/\1/p'; }
+
 # The commands README.TXT and WINDOWS.TXT give, run by Windows' own command
-# interpreter in the unpacked folder: the form filled in once, then the nightly
-# run, as the batch line and as the Task Scheduler line have it.
+# interpreter: "Getting started" step by step on the freshly unpacked folder,
+# the form filled in with its defaults; then the nightly run, as the batch line
+# and as the Task Scheduler line have it.
 check_documented_commands() {
-  local dir=$1 scheduled
+  local dir=$1 scheduled line form= first_run=
   scheduled=$(documented_command "$dir/README.TXT")
   [ -n "$scheduled" ] || fail "README.TXT has no Task Scheduler line"
   [ "$scheduled" = "$(documented_command "$dir/WINDOWS.TXT")" ] || fail "README.TXT and WINDOWS.TXT schedule different commands"
-  mkdir -p "$WINEPREFIX/drive_c/BBS/MISC"
-  printf '\r\r\r\ry' | "${wine[@]}" cmd /c 'cd /d C:\BBS\JUBL && JUBLCFG.EXE' > /dev/null 2>&1 ||
-    fail "cd /d C:\\BBS\\JUBL && JUBLCFG.EXE did not end with 0"
+  while read -r line; do
+    if [ -z "$first_run" ] && [[ $form != *JUBLCFG.EXE ]]; then form+="${form:+ && }$line"; else first_run+="${first_run:+ && }$line"; fi
+  done < <(getting_started "$dir/README.TXT")
+  [[ $form == *JUBLCFG.EXE && $first_run == *"JUBL.EXE --calendar=rules" ]] ||
+    fail "README.TXT's Getting started does not fill in the form and then run JUBL.EXE: $form; $first_run"
+  printf '\r\r\r\ry' | "${wine[@]}" cmd /c "$form" > /dev/null 2>&1 || fail "cmd /c \"$form\" did not end with 0"
   [ -s "$dir/JUBLDT.DAT" ] || fail "JUBLCFG.EXE in C:\\BBS\\JUBL wrote no JUBLDT.DAT"
   local command
-  for command in 'cd /d C:\BBS\JUBL && JUBL.EXE --calendar=rules' "$scheduled"; do
+  for command in "$first_run" 'cd /d C:\BBS\JUBL && JUBL.EXE --calendar=rules' "$scheduled"; do
     rm -f "$WINEPREFIX"/drive_c/BBS/MISC/* "$dir/JUBL.LOG"
     "${wine[@]}" cmd /c "$command" > /dev/null 2>&1 || fail "cmd /c \"$command\" did not end with 0"
     for file in JUBLDT.ANS JUBLDT.ASC JUBLDT.RIP; do

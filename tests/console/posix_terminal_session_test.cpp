@@ -165,7 +165,7 @@ TEST_F(Pty, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_EQ(modes().c_lflag, before_.c_lflag);
   // The modes are back first, so the terminal turns the line feed into CR LF.
-  EXPECT_EQ(sent(), "\x18\033[0m\033[0 q\033[?25h\033[23;1H\r\r\n");
+  EXPECT_EQ(sent(), "\x18\033[0m\033[0 q\033[?25h\033[23;1H\r\r\n\033[J");
   kill(child, SIGCONT);
   // A whole line reaches the child whether or not it has taken the terminal again.
   ASSERT_EQ(write(controller_, "x\r", 2), 2);

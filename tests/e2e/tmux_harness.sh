@@ -62,6 +62,10 @@ stop_tmux() {
   return 0
 }
 trap 'stop_tmux; rm -rf "$E2E_SCRATCH"' EXIT
+# A test killed from outside, as ctest kills one that takes too long, runs no
+# trap: a process outside its tree then ends its tmux server, and with it what
+# the panes run, once the test's shell is gone.
+setsid -f bash "$E2E_HERE/after_test.sh" "$$" "$E2E_SOCKET" "$E2E_SCRATCH" < /dev/null > /dev/null 2>&1
 
 gone() { [ ! -e "/proc/$1" ]; }
 
@@ -192,10 +196,12 @@ find_pid() {
 }
 
 # A wait for input without a timeout as /proc/PID/syscall shows it: poll(..., -1),
-# or ppoll(..., NULL, ...) where there is no poll.
+# whose int timeout the C library may pass sign-extended or not, or
+# ppoll(..., NULL, ...) where there is no poll. The fields are numbers: the
+# call's, decimal, then its arguments in hex.
 case $(uname -m) in
-  aarch64) E2E_ENDLESS_POLL="73 0x0" ;;
-  *) E2E_ENDLESS_POLL="7 0xffffffff" ;;
+  aarch64) endless_poll() { (($1 == 73 && $4 == 0)); } ;;
+  *) endless_poll() { (($1 == 7 && ($4 & 0xffffffff) == 0xffffffff)); } ;;
 esac
 
 # find_state: what the case's program (named $E2E_PROGRAM, in the session
@@ -213,7 +219,7 @@ find_state() {
     program_state=ended
   elif [[ ${stat##*) } == [Tt]* ]]; then
     program_state=stopped
-  elif [ "${call[0]} ${call[3]:-}" = "$E2E_ENDLESS_POLL" ]; then
+  elif [[ ${call[0]} =~ ^[0-9]+$ && ${call[3]:-} =~ ^0x[0-9a-f]+$ ]] && endless_poll "${call[@]}"; then
     program_state=waiting
   fi
   while read -r key value; do

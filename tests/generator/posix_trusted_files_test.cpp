@@ -12,6 +12,7 @@
 #include "clock.h"
 #include "console.h"
 #include "generator_run.h"
+#include "posix_child.h"
 #include "scratch_directory.h"
 
 namespace jubilaire {
@@ -137,11 +138,7 @@ bool boardAsGiven(const Role& role, const TrustCase& c) {
 // JUBL's run in the board's directory, in a child process, since reading the
 // settings may change its user: the exit status and the causes.
 std::string boardRun(const std::vector<std::string>& packs) {
-  int ends[2];
-  if (pipe(ends) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(ends[0]);
+  return inChild([&packs] {
     std::ostringstream said;
     if (chdir("board") == 0) {
       Console console;
@@ -149,17 +146,8 @@ std::string boardRun(const std::vector<std::string>& packs) {
       const int status = runGenerator(console, systemFiles(), clock, said, Calendar::Rules, packs);
       said << "exit " << status;
     }
-    const std::string text = said.str();
-    [[maybe_unused]] const ssize_t written = write(ends[1], text.data(), text.size());
-    _exit(0);
-  }
-  close(ends[1]);
-  std::string said;
-  char buffer[512];
-  for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
-  close(ends[0]);
-  waitpid(child, nullptr, 0);
-  return said;
+    return said.str();
+  });
 }
 
 // The settings, a pack, a font and a drawn file are read by one rule.

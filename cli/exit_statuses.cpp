@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "wrapped_lines.h"
+
 namespace jubilaire {
 
 namespace {
@@ -25,28 +27,6 @@ constexpr ExitStatus table[] = {
 // A line of 80 would wrap on a terminal that wraps at its last column.
 constexpr size_t lineWidth = 79;
 
-std::vector<std::string_view> wordsOf(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find(' ', start), text.size());
-    if (end > start) words.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
-
-std::string wrapped(std::string_view text) {
-  std::string lines, line;
-  for (const std::string_view word : wordsOf(text)) {
-    if (!line.empty() && line.size() + 1 + word.size() > lineWidth) {
-      lines += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + std::string(word);
-  }
-  return lines + line + "\n";
-}
-
 }  // namespace
 
 std::span<const ExitStatus> exitStatuses() { return table; }
@@ -57,7 +37,10 @@ std::string exitStatusText(std::string_view program) {
     if (entry.program != program) continue;
     text += (text.empty() ? "Exit status: " : ", ") + std::to_string(entry.status) + " " + std::string(entry.meaning);
   }
-  return text.empty() ? "" : wrapped(text + ".");
+  if (text.empty()) return "";
+  std::string lines;
+  for (const std::string& line : wrappedLines(text + ".", lineWidth)) lines += line + "\n";
+  return lines;
 }
 
 }  // namespace jubilaire

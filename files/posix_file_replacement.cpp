@@ -18,7 +18,6 @@ constexpr std::string_view temporaryPrefix = ".jubl-";
 constexpr std::string_view temporarySuffix = ".tmp";
 constexpr mode_t anyoneMayWrite = 0666;
 constexpr mode_t ownerMayWrite = 0644;
-constexpr mode_t othersWrite = S_IWGRP | S_IWOTH;
 
 // A signal that ends the program is held back while a temporary file exists.
 class SignalsHeld {

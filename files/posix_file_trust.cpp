@@ -15,7 +15,6 @@ namespace jubilaire {
 
 namespace {
 
-constexpr mode_t othersWrite = S_IWGRP | S_IWOTH;
 // Far deeper than any directory a pack sits in.
 constexpr int deepestDirectory = 256;
 

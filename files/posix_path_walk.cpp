@@ -191,7 +191,7 @@ WalkedPath walkPath(PosixFileCalls& files, std::string_view dosPath) {
 bool trustedOwner(uid_t owner) { return owner == geteuid() || owner == 0; }
 
 bool directoryIsPrivate(const struct stat& directory) {
-  return trustedOwner(directory.st_uid) && (directory.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  return trustedOwner(directory.st_uid) && (directory.st_mode & othersWrite) == 0;
 }
 
 }  // namespace jubilaire

@@ -41,6 +41,9 @@ struct WalkedPath {
 // Throws FileError only for a path that no file name can hold.
 WalkedPath walkPath(PosixFileCalls& files, std::string_view dosPath);
 
+// The write bits of the group and of others.
+inline constexpr mode_t othersWrite = S_IWGRP | S_IWOTH;
+
 // Whether the owner is the running user or root.
 bool trustedOwner(uid_t owner);
 

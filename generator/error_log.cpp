@@ -1,11 +1,11 @@
 #include "error_log.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "cause_line.h"
 #include "file_system.h"
+#include "wrapped_lines.h"
 
 namespace jubilaire {
 
@@ -56,39 +56,6 @@ std::string shownName(std::string_view name) {
   return shown;
 }
 
-// "Problem - " and the words after it, in lines of the entry's width, each
-// line after the first indented as the others' are; a word too long for a
-// line is cut across lines.
-std::vector<std::string> wrapped(std::string_view label, std::string_view text) {
-  std::vector<std::string> lines;
-  std::string line(label);
-  bool bare = true;  // no word on the line yet
-  const auto nextLine = [&] {
-    lines.push_back(std::exchange(line, std::string(continuation)));
-    bare = true;
-  };
-  for (std::string_view rest = text; !rest.empty();) {
-    const size_t end = std::min(rest.find(' '), rest.size());
-    std::string_view word = rest.substr(0, end);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-    while (!word.empty()) {
-      const size_t used = line.size() + (bare ? 0 : 1);
-      const size_t room = used < entryWidth ? entryWidth - used : 0;
-      if (word.size() > room && !bare) {
-        nextLine();
-        continue;
-      }
-      line += (bare ? "" : " ") + std::string(word.substr(0, room));
-      bare = false;
-      word.remove_prefix(std::min(room, word.size()));
-      if (!word.empty()) nextLine();
-    }
-  }
-  lines.push_back(line);
-  for (std::string& each : lines) each.resize(entryWidth, ' ');
-  return lines;
-}
-
 // The pack's path on the screen where it fits, else its file name, else the
 // file name's end.
 std::string screenName(const std::string& pack, size_t room) {
@@ -107,7 +74,10 @@ ErrorText packError(std::string_view pack) {
        {std::pair{"Problem - ", "The holiday pack " + name + " cannot be used; JUBL made no bulletin."},
         {"Correct - ", "Run jubl-preview --check " + name +
                            " to see the line and what is wrong there, mend the pack, and run JUBL again."}})
-    for (std::string& line : wrapped(label, text)) error.explanation.push_back(std::move(line));
+    for (std::string& line : wrappedLines(text, entryWidth, label, continuation)) {
+      line.resize(entryWidth, ' ');
+      error.explanation.push_back(std::move(line));
+    }
   return error;
 }
 

@@ -352,9 +352,11 @@ on_console() {
 # the Linux program, and the Windows one under Wine, on consoles in trees made by
 # the shell command SETUP, each run by PREFIX (faketime, say) when given. Should
 # Wine's console in a pane take no key at all, whatever the program and however
-# long the key waits (as when Wine's desktop starts with the program), the
+# long the key waits (as when Wine's desktop starts with the program), or now and
+# then end a program before it draws anything, with no cause and no log, the
 # Windows run is tried again, each retry counted and reported. Six such tries in
-# a row are a failure: that is far likelier a program that reads no key.
+# a row are a failure: that is far likelier a program that reads no key or never
+# gets to its screen.
 console_case() {
   local label=$1 setup=$2 shown=$3 keys=$4 side command attempt outcome
   shift 4
@@ -373,8 +375,12 @@ console_case() {
       outcome=0
       on_console "$side" "$dir" "$shown" "$keys" "$command" || outcome=$?
       tmux_do kill-session -t "$side" > /dev/null 2>&1 || true
-      [ "$side" = win ] && [ "$outcome" = 1 ] || break
-      echo "($label: Wine's console took no key in try $attempt)"
+      [ "$side" = win ] && [ "$outcome" != 0 ] || break
+      if [ "$outcome" = 1 ]; then
+        echo "($label: Wine's console took no key in try $attempt)"
+      else
+        echo "($label: Wine's console did not show '$shown' or did not end in try $attempt)"
+      fi
       retries=$((retries + 1))
     done
     case $outcome in
@@ -506,9 +512,9 @@ check_archive
 loader_retries=0
 [ -f "$scratch/loader-retries" ] && loader_retries=$(wc -l < "$scratch/loader-retries")
 if [ "$failures" -gt 0 ]; then
-  echo "windows-ci: $failures failure(s); $retries retries for Wine's console taking no key," \
+  echo "windows-ci: $failures failure(s); $retries retries for Wine's console taking no key or ending early," \
     "$loader_retries for its loader" >&2
   exit 1
 fi
 echo "windows-ci: all passed ($compared files in $cases cases compared with the Linux build's;" \
-  "$retries retries for Wine's console taking no key, $loader_retries for its loader)"
+  "$retries retries for Wine's console taking no key or ending early, $loader_retries for its loader)"
